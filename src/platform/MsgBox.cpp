@@ -1,0 +1,89 @@
+#include "platform/MsgBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace plat {
+
+namespace {
+ScriptedAnswerer* g_answerer = nullptr;
+
+MsgResult FirstButton(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok: return MsgResult::Ok;
+    case MsgButtons::OkCancel: return MsgResult::Ok;
+    case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
+    case MsgButtons::YesNoCancel: return MsgResult::Yes;
+    case MsgButtons::YesNo: return MsgResult::Yes;
+    case MsgButtons::RetryCancel: return MsgResult::Retry;
+    }
+    return MsgResult::Ok;
+}
+} // namespace
+
+ScriptedAnswerer::ScriptedAnswerer() : previous_(g_answerer) { g_answerer = this; }
+ScriptedAnswerer::~ScriptedAnswerer() { g_answerer = previous_; }
+
+MsgResult MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title)
+{
+    if (g_answerer) {
+        g_answerer->shown_.push_back({text, icon, buttons, title});
+        if (g_answerer->answers_.empty())
+            return FirstButton(buttons);
+        MsgResult r = g_answerer->answers_.front();
+        g_answerer->answers_.pop_front();
+        return r;
+    }
+
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    struct B { const char* caption; MsgResult result; QMessageBox::ButtonRole role; };
+    std::vector<B> list;
+    switch (buttons) {
+    case MsgButtons::Ok: list = {{"OK", MsgResult::Ok, QMessageBox::AcceptRole}}; break;
+    case MsgButtons::OkCancel:
+        list = {{"OK", MsgResult::Ok, QMessageBox::AcceptRole}, {"Cancel", MsgResult::Cancel, QMessageBox::RejectRole}};
+        break;
+    case MsgButtons::AbortRetryIgnore:
+        list = {{"Abort", MsgResult::Abort, QMessageBox::RejectRole}, {"Retry", MsgResult::Retry, QMessageBox::AcceptRole},
+                {"Ignore", MsgResult::Ignore, QMessageBox::AcceptRole}};
+        break;
+    case MsgButtons::YesNoCancel:
+        list = {{"Yes", MsgResult::Yes, QMessageBox::YesRole}, {"No", MsgResult::No, QMessageBox::NoRole},
+                {"Cancel", MsgResult::Cancel, QMessageBox::RejectRole}};
+        break;
+    case MsgButtons::YesNo:
+        list = {{"Yes", MsgResult::Yes, QMessageBox::YesRole}, {"No", MsgResult::No, QMessageBox::NoRole}};
+        break;
+    case MsgButtons::RetryCancel:
+        list = {{"Retry", MsgResult::Retry, QMessageBox::AcceptRole}, {"Cancel", MsgResult::Cancel, QMessageBox::RejectRole}};
+        break;
+    }
+    std::vector<QPushButton*> made;
+    for (const B& b : list)
+        made.push_back(box.addButton(QString::fromLatin1(b.caption), b.role));
+    box.setDefaultButton(made.front());
+    // A two-button Yes/No box has no cancel: closing it must not invent an answer.
+    if (buttons == MsgButtons::Ok)
+        box.setEscapeButton(made.front());
+    else if (list.back().result == MsgResult::Cancel)
+        box.setEscapeButton(made.back());
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (size_t i = 0; i < made.size(); ++i)
+        if (made[i] == clicked)
+            return list[i].result;
+    return FirstButton(buttons);
+}
+
+} // namespace plat

@@ -1,0 +1,15 @@
+// Test entry point: the tests drive real widgets, so a QApplication of our own kind (with the
+// validation rule of the platform layer) exists for the whole run, on the offscreen platform
+// unless the caller chose another.
+#include <gtest/gtest.h>
+
+#include "platform/Application.h"
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    plat::Application app(argc, argv);
+    return RUN_ALL_TESTS();
+}
