@@ -1,13 +1,193 @@
 #include "platform/Application.h"
 
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+#include "platform/Pointer.h"
+#include "platform/Printer.h"
+#include "platform/Validation.h"
+#include "platform/ValidationRule.h"
+
 namespace plat {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
 
-Application::~Application() = default;
+QWidget* FocusProxyOf(QWidget* w)
+{
+    while (w && w->focusProxy())
+        w = w->focusProxy();
+    return w;
+}
+
+// The widget a press on `w` gives the focus to, as QApplication chooses it: the first enabled
+// widget from `w` up to its window whose focus policy (and its proxy's) takes click focus.
+QWidget* ClickFocusTarget(QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        QWidget* proxy = FocusProxyOf(w);
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus
+            && (proxy == w || (proxy->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus))
+            return proxy;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+// The widget Tab (next) or Backtab (previous) moves the focus to from `from`, following
+// the window's focus chain as QWidget::focusNextPrevChild does.
+QWidget* TabTarget(QWidget* from, bool next)
+{
+    QWidget* window = from->window();
+    QWidget* found = nullptr;
+    for (QWidget* test = from->nextInFocusChain(); test && test != from; test = test->nextInFocusChain()) {
+        if ((test->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !test->focusProxy() && test->window() == window
+            && test->isVisibleTo(window) && test->isEnabled() && FocusProxyOf(test) != from) {
+            found = test;
+            if (next)
+                break;
+        }
+    }
+    return found;
+}
+
+bool SameControl(QWidget* box, QWidget* target)
+{
+    return target == box || box->isAncestorOf(target);
+}
+
+// Exempt when the target or the nearest ancestor that says so causes no validation.
+bool TargetCausesValidation(QWidget* target)
+{
+    for (QWidget* w = target; w; w = w->parentWidget()) {
+        if (!CausesValidation(w))
+            return false;
+        if (w->isWindow())
+            break;
+    }
+    return true;
+}
+
+// A text box that takes Tab as a character: Tab does not move the focus.
+bool KeepsTab(QWidget* w)
+{
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
+        return !pe->tabChangesFocus() && !pe->isReadOnly();
+    if (auto* te = qobject_cast<QTextEdit*>(w))
+        return !te->tabChangesFocus() && !te->isReadOnly();
+    return false;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9);
+    setFont(font);
+    connect(this, &QApplication::focusChanged, this, &Application::OnFocusChanged);
+}
+
+Application::~Application() { detail::ReleasePrinter(); }
+
+void Application::OnFocusChanged(QWidget* old, QWidget* now)
+{
+    if (!now)
+        return;
+    if (pendingBox_ && now->window() != pendingBox_->window())
+        return; // a message box or another window: the owed validation stays owed
+    const bool exempt = !TargetCausesValidation(now);
+    if (exempt) {
+        if (QWidget* box = old ? detail::ValidatedBoxOf(old) : nullptr)
+            if (!SameControl(box, now))
+                pendingBox_ = box;
+        return;
+    }
+    pendingBox_.clear();
+}
+
+bool Application::ValidationAllows(QWidget* receiver, QEvent* event)
+{
+    QWidget* target = nullptr;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        target = ClickFocusTarget(receiver);
+        if (!target)
+            return true; // a label, a frame, a picture: the focus does not move
+    } else {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return true;
+        if (receiver != QApplication::focusWidget() || KeepsTab(receiver))
+            return true;
+        const bool next = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        target = TabTarget(receiver, next);
+        if (!target)
+            return true;
+    }
+
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* box = focus ? detail::ValidatedBoxOf(focus) : nullptr;
+    bool owed = false;
+    if (!box && pendingBox_ && focus && focus->window() == pendingBox_->window() && !TargetCausesValidation(focus)) {
+        box = pendingBox_;
+        owed = true;
+    }
+    if (!box || box->window() != target->window())
+        return true;
+    if (SameControl(box, target)) {
+        if (owed)
+            pendingBox_.clear();
+        return true;
+    }
+    if (!TargetCausesValidation(target))
+        return true;
+
+    QPointer<QWidget> guard(box);
+    ++validating_;
+    const bool ok = detail::RunValidateHandler(box);
+    --validating_;
+    if (ok) {
+        if (owed)
+            pendingBox_.clear();
+        return true;
+    }
+    if (owed && guard) {
+        pendingBox_.clear();
+        guard->setFocus(Qt::OtherFocusReason);
+    }
+    return false;
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (receiver->isWidgetType()) {
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                detail::NoteLeftButtonPress();
+            if (!validating_ && !ValidationAllows(static_cast<QWidget*>(receiver), event)) {
+                event->accept();
+                return true;
+            }
+        }
+        break;
+    case QEvent::KeyPress:
+        if (receiver->isWidgetType() && !validating_ && !ValidationAllows(static_cast<QWidget*>(receiver), event)) {
+            event->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     return QApplication::notify(receiver, event);
 }
 

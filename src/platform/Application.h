@@ -3,16 +3,32 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 
 namespace plat {
 
 class Application : public QApplication {
     Q_OBJECT
 public:
+    // Draws "Arial" with Liberation Sans (same metrics) and makes Arial 9 pt the
+    // application font.
     Application(int& argc, char** argv);
     ~Application() override;
 
+    // The validation rule: before a mouse press reaches another focusable control of the
+    // window, or a Tab / Backtab reaches the focused box, the focused box's Validate handler
+    // runs when the control the focus would go to causes validation; when the handler
+    // refuses, the event is swallowed, so the focus stays and the other control sees nothing.
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    bool ValidationAllows(QWidget* receiver, QEvent* event);
+    void OnFocusChanged(QWidget* old, QWidget* now);
+
+    int validating_ = 0;
+    // A box left for a control that causes no validation (an Exit button): its Validate is
+    // still owed and runs when the focus goes on to a control that causes validation.
+    QPointer<QWidget> pendingBox_;
 };
 
 } // namespace plat

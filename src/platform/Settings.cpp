@@ -1,0 +1,62 @@
+#include "platform/Settings.h"
+
+#include <QDir>
+#include <QSettings>
+#include <memory>
+
+namespace plat {
+
+namespace {
+QString g_root;
+
+std::unique_ptr<QSettings> Open(const QString& app, const QString& section)
+{
+    std::unique_ptr<QSettings> s;
+    if (g_root.isEmpty())
+        s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, app, app);
+    else
+        s = std::make_unique<QSettings>(QDir(g_root).filePath(app + QStringLiteral(".ini")), QSettings::IniFormat);
+    s->beginGroup(section);
+    return s;
+}
+} // namespace
+
+void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
+{
+    auto s = Open(app, section);
+    s->setValue(key, value);
+    s->sync();
+}
+
+QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue)
+{
+    auto s = Open(app, section);
+    if (!s->contains(key))
+        return defaultValue;
+    return s->value(key).toString();
+}
+
+std::vector<std::pair<QString, QString>> GetAllSettings(const QString& app, const QString& section)
+{
+    auto s = Open(app, section);
+    std::vector<std::pair<QString, QString>> all;
+    for (const QString& key : s->childKeys())
+        all.emplace_back(key, s->value(key).toString());
+    return all;
+}
+
+void DeleteSetting(const QString& app, const QString& section, const QString& key)
+{
+    auto s = Open(app, section);
+    if (key.isEmpty()) {
+        s->endGroup();
+        s->remove(section);
+    } else {
+        s->remove(key);
+    }
+    s->sync();
+}
+
+void SetSettingsRoot(const QString& folder) { g_root = folder; }
+
+} // namespace plat

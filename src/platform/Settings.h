@@ -1,0 +1,24 @@
+// The per-user settings store: values by application, section and key (the recent-file list
+// lives here). Tests redirect the store to an ini file under a folder of their own.
+#pragma once
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace plat {
+
+void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
+// The stored value, or `defaultValue` when the key is missing.
+QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue = QString());
+// Every key of the section with its value, in key order (alphabetical, which for keys
+// numbered 1 to 9 is the order they were created in); empty when the section is missing.
+std::vector<std::pair<QString, QString>> GetAllSettings(const QString& app, const QString& section);
+// Deletes one key, or the whole section when `key` is empty.
+void DeleteSetting(const QString& app, const QString& section, const QString& key = QString());
+
+// Keeps the store in folder/<app>.ini instead of the user's settings (an empty folder
+// returns to the user's store).
+void SetSettingsRoot(const QString& folder);
+
+} // namespace plat
