@@ -1,0 +1,77 @@
+#include "sizing/CatalogResTorque.h"
+
+#include "common/BinaryRecord.h"
+
+namespace {
+
+BrakeTorqueRec ParseBrakeTorque(const QByteArray& rec)
+{
+    RecordReader rd(rec);
+    BrakeTorqueRec b;
+    b.SupplyCode = rd.GetInt16();
+    rd.Get(b.InvSer);
+    rd.Get(b.EntryName);
+    b.Capacity = rd.GetSingle();
+    rd.Get(b.Limit);
+    for (auto& o : b.BrakeOpt) {
+        rd.Get(o.UnitModel);
+        o.UnitQty = rd.GetInt16();
+        rd.Get(o.ResModel);
+        o.ResQty = rd.GetInt16();
+        rd.Get(o.Limit);
+    }
+    return b;
+}
+
+} // namespace
+
+int16_t BrakeSupplyCode(int16_t supplyVoltage, int16_t supplyPhases)
+{
+    switch (supplyVoltage) {
+    case 1:
+        return 2;
+    case 2:
+        if (supplyPhases == 1)
+            return 3;
+        if (supplyPhases == 2)
+            return 0;
+        return -1;
+    case 3:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+bool ReadBrakeTorqueFile(std::vector<BrakeTorqueRec>* out)
+{
+    out->clear();
+    QByteArray bytes;
+    if (!ReadCatalogFile(QString::fromLatin1(ResTorquFileName), &bytes))
+        return false;
+    const qint64 n = bytes.size() / BrakeTorqueRecLen;
+    out->reserve(size_t(n));
+    for (qint64 r = 0; r < n; ++r)
+        out->push_back(ParseBrakeTorque(bytes.mid(r * BrakeTorqueRecLen, BrakeTorqueRecLen)));
+    return true;
+}
+
+bool FindBrakeTorqueRec(int16_t supplyCode, const QString& invSeries, const QString& entry,
+                        float capacity, BrakeTorqueRec* out)
+{
+    *out = BrakeTorqueRec();
+    std::vector<BrakeTorqueRec> all;
+    if (!ReadBrakeTorqueFile(&all))
+        return false;
+    for (const auto& b : all) {
+        if (b.SupplyCode != supplyCode)
+            continue;
+        if (!b.EntryName.TrimmedBytes().isEmpty() && !b.EntryName.EqualsIgnoreCase(entry))
+            continue;
+        if (!b.InvSer.EqualsIgnoreCase(invSeries) || b.Capacity != capacity)
+            continue;
+        *out = b;
+        return true;
+    }
+    return false;
+}
