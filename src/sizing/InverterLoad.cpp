@@ -1,0 +1,488 @@
+#include "sizing/InverterLoad.h"
+
+#include <cmath>
+#include <optional>
+
+#include "job/JobState.h"
+#include "sizing/CalcVars.h"
+#include "sizing/Kinematics.h"
+
+namespace {
+
+constexpr double Pi = 3.14159;
+constexpr double TwoPi = 6.28318;
+
+// A machine item as a double (items outside the array read as 0).
+double Item(const JobInputRec& in, int k)
+{
+    if (k < 0 || k >= static_cast<int>(in.MachineData.size()))
+        return 0.0;
+    return in.MachineData[k];
+}
+
+float ItemF(const JobInputRec& in, int k)
+{
+    return static_cast<float>(Item(in, k));
+}
+
+// Density of material list j [kg/m3]: the list choice or the typed density.
+double Density(const JobInputRec& in, int j)
+{
+    if (!in.DensityFromList[j])
+        return in.Density[j];
+    switch (in.MaterialIndex[j]) {
+    case 0: return 7850.0;  // iron
+    case 1: return 8960.0;  // copper
+    case 2: return 2700.0;  // aluminum
+    case 3: return 1430.0;  // polyacetal
+    default: return 0.0;
+    }
+}
+
+// Division that records a zero divisor instead of producing inf or NaN.
+struct Divider {
+    bool Ok = true;
+    double operator()(double a, double b)
+    {
+        if (b == 0.0) {
+            Ok = false;
+            return 0.0;
+        }
+        return a / b;
+    }
+};
+
+// Operation on the inclined plane; every other pattern takes the machine's
+// other formulas.
+bool Inclined(const JobInputRec& in)
+{
+    return in.MovePtrnKind == 3;
+}
+
+// sin and cos of the inclination. The angle in radians is kept as a float, as
+// the calculation-details page keeps it for its form test, so that the page
+// always prints the form the sizing took.
+struct Incline {
+    double Sin = 0;
+    double Cos = 0;
+};
+Incline InclineOf(const JobInputRec& in)
+{
+    const float theta = static_cast<float>(static_cast<double>(in.InclineAngle) * Pi / 180.0);
+    return {std::sin(static_cast<double>(theta)), std::cos(static_cast<double>(theta))};
+}
+
+// The motoring/load-driven switch: the tested product is rounded to float
+// before it meets the counterweight.
+bool AtLeast(double product, float wc)
+{
+    return static_cast<float>(product) >= wc;
+}
+
+// Motor speeds, kept in CalcNmax; false when they could not be converted (then
+// CalcNmax is 0).
+bool RunSpeeds(JobState& job, CalcVars& cv)
+{
+    const std::optional<float> nmax = CalcMotorSpeeds(job, cv, 0.0f);
+    cv.CalcNmax = nmax.value_or(0.0f);
+    return nmax.has_value();
+}
+
+float Mag(float v)
+{
+    return std::fabs(v);
+}
+
+// TL of the carrier car and lift on the inclined plane: the largest magnitude
+// of TL1, TL2 and TL3.
+float ThreeWayMagnitude(float tl1, float tl2, float tl3)
+{
+    if (Mag(tl1) > Mag(tl2) && Mag(tl1) > Mag(tl3))
+        return Mag(tl1);
+    if (Mag(tl3) >= Mag(tl2))
+        return Mag(tl3);
+    return Mag(tl2);
+}
+
+// TL of the ball screw feeder and conveyor on the inclined plane.
+float TwoWayMagnitude(float tl1, float tl2)
+{
+    return Mag(tl2) >= Mag(tl1) ? Mag(tl2) : Mag(tl1);
+}
+
+// TL1 and TL2 to the working values and LiftTorque / LowerTorque, HoldTorque 0.
+// Not computed: all of them 0, so no earlier job's torques stand beside a TL
+// that has no value.
+void StoreLiftPair(JobState& job, CalcVars& cv, bool ok, double tl1, double tl2)
+{
+    JobResultRec& res = job.Result;
+    cv.CalcTL1 = ok ? static_cast<float>(tl1) : 0.0f;
+    cv.CalcTL2 = ok ? static_cast<float>(tl2) : 0.0f;
+    res.LiftTorque = cv.CalcTL1;
+    res.LowerTorque = cv.CalcTL2;
+    res.HoldTorque = 0.0f;
+}
+
+// The tail of every machine procedure: TL and JL to the working values and
+// ResultValue(1), (0), then P = |TL| / 9.55 x Nmax x S. A value without a
+// result is stored as not computed: ResultValue -1 and the working value 0.
+bool FinishLoad(JobState& job, CalcVars& cv, std::optional<float> tl, std::optional<float> jl,
+                bool speedsOk, double safety)
+{
+    JobResultRec& res = job.Result;
+    cv.CalcTL = tl.value_or(0.0f);
+    cv.CalcJL = jl.value_or(0.0f);
+    res.ResultValue[1] = tl.value_or(-1.0f);
+    res.ResultValue[0] = jl.value_or(-1.0f);
+    if (tl && speedsOk) {
+        const float p = static_cast<float>(std::fabs(static_cast<double>(cv.CalcTL)) / 9.55 *
+                                           static_cast<double>(cv.CalcNmax) * safety);
+        cv.CalcPower = p;
+        res.ResultValue[2] = static_cast<float>(static_cast<double>(p) / 1000.0);
+    } else {
+        cv.CalcPower = 0.0f;
+        res.ResultValue[2] = -1.0f;
+    }
+    return tl.has_value() && jl.has_value() && speedsOk;
+}
+
+std::optional<float> IfOk(bool ok, double v)
+{
+    return ok ? std::optional<float>(static_cast<float>(v)) : std::nullopt;
+}
+
+}  // namespace
+
+bool CalcInvCarrierCarLoad(JobState& job, CalcVars& cv)
+{
+    const JobInputRec& in = job.Input;
+    const double w0 = Item(in, 0), w = Item(in, 1), d = Item(in, 2), i = Item(in, 3),
+                 mu = Item(in, 4), eta = Item(in, 5), s = Item(in, 6), wc = Item(in, 7);
+    cv.CalcGear = ItemF(in, 3);
+    cv.CalcEta = ItemF(in, 5);
+    const bool speedsOk = RunSpeeds(job, cv);
+    CalcInverterTravel(job, cv, ItemF(in, 2), ItemF(in, 3));
+
+    const double c = Pi * d / 1000.0 * i / TwoPi;
+    const double r = d / 2.0 / 1000.0;
+    const double mass = w + w0;
+    const double inertia = c * c * mass + i * i * job.Result.PulleyJ2 + job.Result.PulleyJ1;
+    Divider div;
+    std::optional<float> tl, jl;
+
+    if (Inclined(in)) {
+        const Incline th = InclineOf(in);
+        const double a = (th.Sin + mu * th.Cos) * mass;
+        const double b = (th.Sin - mu * th.Cos) * mass;
+        const double lift = (a - wc) * InvGravity981;
+        const double tl1 = AtLeast(a, ItemF(in, 7)) ? div(lift, eta) * r * i : lift * eta * r * i;
+        const double down = ((mu * th.Cos - th.Sin) * mass + wc) * InvGravity981;
+        const double tl2 = AtLeast(b, ItemF(in, 7)) ? down * eta * r * i : div(down, eta) * r * i;
+        StoreLiftPair(job, cv, div.Ok, tl1, tl2);
+        tl = IfOk(div.Ok, ThreeWayMagnitude(cv.CalcTL1, cv.CalcTL2, cv.CalcTL3));
+        jl = static_cast<float>(inertia);
+    } else if (!speedsOk) {
+        // The speed test decides both values; without speeds neither has one.
+    } else if (cv.CalcNmax == 0.0f) {
+        tl = 0.0f;
+        jl = 0.0f;
+    } else {
+        tl = IfOk(true, div(c * mass * InvGravity * mu, eta));
+        if (!div.Ok)
+            tl.reset();
+        jl = static_cast<float>(inertia);
+    }
+    return FinishLoad(job, cv, tl, jl, speedsOk, s);
+}
+
+bool CalcInvLiftLoad(JobState& job, CalcVars& cv)
+{
+    const JobInputRec& in = job.Input;
+    JobResultRec& res = job.Result;
+    const double w0 = Item(in, 0), w1 = Item(in, 1), w2 = Item(in, 2), wc = Item(in, 3),
+                 d = Item(in, 4), i = Item(in, 5), mu = Item(in, 6), eta = Item(in, 7),
+                 s = Item(in, 8);
+    const float wcF = ItemF(in, 3);
+    cv.CalcGear = ItemF(in, 5);
+    cv.CalcEta = ItemF(in, 7);
+    const bool speedsOk = RunSpeeds(job, cv);
+    CalcInverterTravel(job, cv, ItemF(in, 4), ItemF(in, 5));
+
+    const double c = Pi * d / 1000.0 * i / TwoPi;
+    const double r = d / 2.0 / 1000.0;
+    const double pulleys = i * i * res.PulleyJ2 + res.PulleyJ1;
+    const double jl1 = c * c * (w1 + w0 + wc) + pulleys;
+    const double jl2 = c * c * (w2 + w0 + wc) + pulleys;
+    Divider div;
+    std::optional<float> tl;
+    bool inertiaOk = true;
+    bool inertiaZero = false;
+
+    if (Inclined(in)) {
+        const Incline th = InclineOf(in);
+        const double up = w1 + w0;
+        const double dn = w2 + w0;
+        const double a = (th.Sin + mu * th.Cos) * up;
+        const double b = (th.Sin - mu * th.Cos) * dn;
+        const double lift = (a - wc) * InvGravity981;
+        const double tl1 = AtLeast(a, wcF) ? div(lift, eta) * r * i : lift * eta * r * i;
+        const double down = ((mu * th.Cos - th.Sin) * dn + wc) * InvGravity981;
+        const double tl2 = AtLeast(b, wcF) ? down * eta * r * i : div(down, eta) * r * i;
+        StoreLiftPair(job, cv, div.Ok, tl1, tl2);
+        tl = IfOk(div.Ok, ThreeWayMagnitude(cv.CalcTL1, cv.CalcTL2, cv.CalcTL3));
+    } else {
+        double tl1 = 0.0, tl2 = 0.0;
+        if (!speedsOk) {
+            div.Ok = false;
+            inertiaOk = false;
+        } else if (cv.CalcNmax == 0.0f) {
+            inertiaZero = true;
+        } else {
+            // The bracket holds mu x mass less the counterweight: that is the
+            // formula of this construction (and the page prints it so). The
+            // switch is the mass sum, formed in float as the page forms it,
+            // against the counterweight.
+            const bool liftMotoring = static_cast<float>(w1 + w0) >= wcF;
+            const bool downLoadDriven = static_cast<float>(w2 + w0) >= wcF;
+            const double liftTerm = c * (mu * (w1 + w0) - wc) * InvGravity;
+            tl1 = liftMotoring ? div(liftTerm, eta) : liftTerm * eta;
+            const double downTerm = c * (mu * (w2 + w0) - wc) * InvGravity;
+            tl2 = -(downLoadDriven ? downTerm * eta : div(downTerm, eta));
+        }
+        StoreLiftPair(job, cv, div.Ok, tl1, tl2);
+        cv.CalcTL3 = 0.0f;
+        // The larger of the two keeps its sign.
+        if (div.Ok)
+            tl = Mag(cv.CalcTL2) >= Mag(cv.CalcTL1) ? cv.CalcTL2 : cv.CalcTL1;
+    }
+
+    std::optional<float> jl;
+    if (inertiaOk) {
+        const float j1 = inertiaZero ? 0.0f : static_cast<float>(jl1);
+        const float j2 = inertiaZero ? 0.0f : static_cast<float>(jl2);
+        res.LoadInertia1 = j1;
+        res.LoadInertia2 = j2;
+        jl = Mag(j2) >= Mag(j1) ? j2 : j1;
+    } else {
+        res.LoadInertia1 = 0.0f;
+        res.LoadInertia2 = 0.0f;
+    }
+    return FinishLoad(job, cv, tl, jl, speedsOk, s);
+}
+
+bool CalcInvTableLoad(JobState& job, CalcVars& cv)
+{
+    const JobInputRec& in = job.Input;
+    const double d = Item(in, 0), l = Item(in, 1), mu = Item(in, 2), r1 = Item(in, 3),
+                 n = Item(in, 4), w = Item(in, 5), r2 = Item(in, 6), f = Item(in, 7),
+                 i = Item(in, 8), jgl = Item(in, 9), s = Item(in, 11);
+    const double rho = Density(in, 0);
+    cv.CalcGear = ItemF(in, 8);
+    // Only the segment torques see the efficiency of the table.
+    cv.CalcEta = ItemF(in, 10);
+    const bool speedsOk = RunSpeeds(job, cv);
+    CalcInverterTravel(job, cv, ItemF(in, 0), ItemF(in, 8));
+
+    const double radius = d / 2.0 / 1000.0;
+    const double tableMass = radius * radius * rho * Pi * l / 1000.0;
+    const double total = w * n + tableMass;
+    const double tl = (mu / 1000.0 * total * r1 * InvGravity + r2 / 1000.0 * f) * i;
+    const double jl = i * i *
+                          (job.Result.PulleyJ2 + l / 1000.0 * rho * Pi / 32.0 * std::pow(d / 1000.0, 4) +
+                           radius * radius * w * n) +
+                      jgl + job.Result.PulleyJ1;
+    return FinishLoad(job, cv, static_cast<float>(tl), static_cast<float>(jl), speedsOk, s);
+}
+
+bool CalcInvFeedRollLoad(JobState& job, CalcVars& cv)
+{
+    const JobInputRec& in = job.Input;
+    const double d = Item(in, 0), l = Item(in, 1), f = Item(in, 2), p = Item(in, 3),
+                 mu = Item(in, 4), w = Item(in, 5), i = Item(in, 6), jgl = Item(in, 7),
+                 eta = Item(in, 8), s = Item(in, 9);
+    const double rho = Density(in, 0);
+    cv.CalcGear = ItemF(in, 6);
+    cv.CalcEta = ItemF(in, 8);
+    const bool speedsOk = RunSpeeds(job, cv);
+    CalcInverterTravel(job, cv, ItemF(in, 0), ItemF(in, 6));
+
+    Divider div;
+    const double radius = d / 2.0 / 1000.0;
+    // Two rolls: the guide friction and the roll pressure each act at the roll
+    // surface.
+    const double tl =
+        (radius * div(mu * w * InvGravity981 + f, eta) + radius * div(p * 0.1, eta)) * i;
+    const double jl = i * i *
+                          (job.Result.PulleyJ2 + std::pow(d / 1000.0, 2) * w / 4.0 +
+                           2.0 * l / 1000.0 * rho * Pi / 32.0 * std::pow(d / 1000.0, 4)) +
+                      jgl + job.Result.PulleyJ1;
+    return FinishLoad(job, cv, IfOk(div.Ok, tl), static_cast<float>(jl), speedsOk, s);
+}
+
+bool CalcInvMainAxisLoad(JobState& job, CalcVars& cv)
+{
+    const JobInputRec& in = job.Input;
+    const double d1 = Item(in, 0), d2 = Item(in, 1), l1 = Item(in, 2), d3 = Item(in, 3),
+                 l2 = Item(in, 4), t = Item(in, 5), i = Item(in, 6), jgl = Item(in, 7),
+                 eta = Item(in, 8), s = Item(in, 9);
+    const double rho1 = Density(in, 0);
+    const double rho2 = Density(in, 1);
+    cv.CalcGear = ItemF(in, 6);
+    cv.CalcEta = ItemF(in, 8);
+    const bool speedsOk = RunSpeeds(job, cv);
+    CalcInverterTravel(job, cv, ItemF(in, 0), ItemF(in, 6));
+
+    Divider div;
+    const double tl = d1 / 2.0 / 1000.0 * div(t, eta) * i;
+    const double jl =
+        i * i *
+            (job.Result.PulleyJ2 +
+             l1 / 1000.0 * rho1 * Pi / 32.0 * (std::pow(d1 / 1000.0, 4) - std::pow(d2 / 1000.0, 4)) +
+             l2 / 1000.0 * rho2 * Pi / 32.0 * std::pow(d3 / 1000.0, 4)) +
+        jgl + job.Result.PulleyJ1;
+    return FinishLoad(job, cv, IfOk(div.Ok, tl), static_cast<float>(jl), speedsOk, s);
+}
+
+bool CalcInvBallScrewLoad(JobState& job, CalcVars& cv)
+{
+    const JobInputRec& in = job.Input;
+    const double bp = Item(in, 0), bl = Item(in, 1), bd = Item(in, 2), f = Item(in, 3),
+                 mu = Item(in, 4), w = Item(in, 5), i = Item(in, 6), eta = Item(in, 7),
+                 s = Item(in, 8), w0 = Item(in, 9), wc = Item(in, 10);
+    const double rho = Density(in, 0);
+    cv.CalcGear = ItemF(in, 6);
+    cv.CalcEta = ItemF(in, 7);
+    const bool speedsOk = RunSpeeds(job, cv);
+    // The travel of this construction is reckoned through the screw diameter
+    // as if it were a wheel, not through the lead: that is its rule, kept so.
+    CalcInverterTravel(job, cv, ItemF(in, 2), ItemF(in, 6));
+
+    const double mass = w + w0;
+    const double lead = bp / 1000.0 / TwoPi;
+    Divider div;
+    std::optional<float> tl;
+    if (Inclined(in)) {
+        const Incline th = InclineOf(in);
+        const double a = (th.Sin + mu * th.Cos) * mass;
+        const double b = (th.Sin - mu * th.Cos) * mass;
+        const double lift = (a - wc + f) * InvGravity / TwoPi;
+        const double tl1 = (AtLeast(a, ItemF(in, 10)) ? div(lift, eta) : lift * eta) * bp / 1000.0 * i;
+        const double down = (-(b - wc) - f) * InvGravity / TwoPi;
+        const double tl2 = (AtLeast(b, ItemF(in, 10)) ? down * eta : div(down, eta)) * bp / 1000.0 * i;
+        StoreLiftPair(job, cv, div.Ok, tl1, tl2);
+        tl = IfOk(div.Ok, TwoWayMagnitude(cv.CalcTL1, cv.CalcTL2));
+    } else {
+        const double v = div((mass * mu + f) * InvGravity, eta * TwoPi) * bp / 1000.0 * i;
+        tl = IfOk(div.Ok, v);
+    }
+    const double jl = i * i *
+                          (job.Result.PulleyJ2 + lead * lead * mass +
+                           bl / 1000.0 * rho * Pi / 32.0 * std::pow(bd / 1000.0, 4)) +
+                      job.Result.PulleyJ1;
+    return FinishLoad(job, cv, tl, static_cast<float>(jl), speedsOk, s);
+}
+
+bool CalcInvConveyorLoad(JobState& job, CalcVars& cv)
+{
+    const JobInputRec& in = job.Input;
+    const double mu = Item(in, 0), w = Item(in, 1), i = Item(in, 2), eta = Item(in, 3),
+                 s = Item(in, 4), d = Item(in, 5), wc = Item(in, 6);
+    cv.CalcGear = ItemF(in, 2);
+    cv.CalcEta = ItemF(in, 3);
+    const bool speedsOk = RunSpeeds(job, cv);
+    CalcInverterTravel(job, cv, ItemF(in, 5), ItemF(in, 2));
+
+    const double r = d / 2.0 / 1000.0;
+    Divider div;
+    std::optional<float> tl;
+    if (Inclined(in)) {
+        const Incline th = InclineOf(in);
+        const double a = (th.Sin + mu * th.Cos) * w;
+        const double b = (th.Sin - mu * th.Cos) * w;
+        const double lift = (a - wc) * InvGravity;
+        const double tl1 = (AtLeast(a, ItemF(in, 6)) ? div(lift, eta) : lift * eta) * r * i;
+        const double down = -(b - wc) * InvGravity;
+        const double tl2 = (AtLeast(b, ItemF(in, 6)) ? down * eta : div(down, eta)) * r * i;
+        StoreLiftPair(job, cv, div.Ok, tl1, tl2);
+        tl = IfOk(div.Ok, TwoWayMagnitude(cv.CalcTL1, cv.CalcTL2));
+    } else {
+        tl = IfOk(true, div(r * w * mu * InvGravity, eta) * i);
+        if (!div.Ok)
+            tl.reset();
+    }
+    const double jl =
+        i * i * (job.Result.PulleyJ2 + std::pow(d / 1000.0, 2) * w / 4.0) + job.Result.PulleyJ1;
+    return FinishLoad(job, cv, tl, static_cast<float>(jl), speedsOk, s);
+}
+
+bool CalcInvFanPumpLoad(JobState& job, CalcVars& cv)
+{
+    const JobInputRec& in = job.Input;
+    const double q = Item(in, 0), h = Item(in, 1), eta = Item(in, 2), s = Item(in, 3);
+    cv.CalcEta = ItemF(in, 2);
+    // The efficiency is in percent here.
+    Divider div;
+    const double p = div(q * h / InvFanPumpConst * 100.0, eta) * s;
+    if (!div.Ok) {
+        cv.CalcPower = 0.0f;
+        job.Result.ResultValue[2] = -1.0f;  // not computed
+        return false;
+    }
+    cv.CalcPower = static_cast<float>(p);
+    job.Result.ResultValue[2] = static_cast<float>(static_cast<double>(cv.CalcPower) / 1000.0);
+    return true;
+}
+
+bool CalcInvManualLoad(JobState& job, CalcVars& cv)
+{
+    const JobInputRec& in = job.Input;
+    const JobResultRec& res = job.Result;
+    // The loads were typed; they stand in the result record already.
+    cv.CalcJL = res.ResultValue[0];
+    cv.CalcTL = res.ResultValue[1];
+    if (in.InputOption != 1) {
+        cv.CalcTL1 = res.LiftTorque;
+        cv.CalcTL2 = res.LowerTorque;
+        cv.CalcTL3 = res.HoldTorque;
+    }
+    // The typed speeds serve as the line speeds of the travel.
+    CalcInverterTravel(job, cv, 0.0f, 0.0f);
+    const bool speedsOk = RunSpeeds(job, cv);
+    if (speedsOk) {
+        const float p = static_cast<float>(std::fabs(static_cast<double>(cv.CalcTL)) / 9.55 *
+                                           static_cast<double>(cv.CalcNmax));
+        cv.CalcPower = p;
+        job.Result.ResultValue[2] = static_cast<float>(static_cast<double>(p) / 1000.0);
+    } else {
+        cv.CalcPower = 0.0f;
+        job.Result.ResultValue[2] = -1.0f;  // not computed
+    }
+    cv.CalcEta = 1.0f;
+    return speedsOk;
+}
+
+bool CalcInverterLoad(JobState& job, CalcVars& cv)
+{
+    CalcPulleyInertia(job);
+    JobResultRec& res = job.Result;
+    switch (job.Input.MachineType) {
+    case MachineCarrierCar: return CalcInvCarrierCarLoad(job, cv);
+    case MachineLift: return CalcInvLiftLoad(job, cv);
+    case MachineFan:
+    case MachinePump:
+        res.BrakeUnitType = QStringLiteral("-");
+        res.BrakeResType = QStringLiteral("-");
+        for (int k = 0; k <= 5; ++k)
+            res.ResultValue[k] = -1.0f;
+        return CalcInvFanPumpLoad(job, cv);
+    case MachineTable: return CalcInvTableLoad(job, cv);
+    case MachineFeedRoll: return CalcInvFeedRollLoad(job, cv);
+    case MachineMainAxis: return CalcInvMainAxisLoad(job, cv);
+    case MachineBallScrew: return CalcInvBallScrewLoad(job, cv);
+    case MachineConveyor: return CalcInvConveyorLoad(job, cv);
+    case MachineManualCalc: return CalcInvManualLoad(job, cv);
+    default:
+        // Rack-and-pinion and chain are driven by the servo system only.
+        return true;
+    }
+}

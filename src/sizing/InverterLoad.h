@@ -1,0 +1,42 @@
+#pragma once
+
+// Load calculation of the inverter drive: load inertia JL, load torque TL
+// (lifting and inclined motion also TL1 lift-up, TL2 pull-down, TL3 stop) and
+// required power P, referred to the motor shaft, for every construction the
+// inverter drives.
+//
+// Every procedure takes the job state and the working values of the run
+// explicitly; it reads the machine items, the material choice, the operation
+// pattern and the pulley inertias and writes the calculation variables and the
+// result fields of its construction only.
+//
+// Result: true when the load was computed. false when an input the formulas
+// divide by is zero (a mechanical efficiency of 0, or a pole count of 0 with
+// speeds in Hz): the values that depend on it are stored as "not computed"
+// (ResultValue -1, the matching working value 0), and the caller must not run
+// the selection.
+
+struct JobState;
+struct CalcVars;
+
+// Gravity of the inverter formulas; the inclined formulas of the carrier car
+// and the lift (and the feed roll) use 9.81.
+inline constexpr double InvGravity = 9.80665;
+inline constexpr double InvGravity981 = 9.81;
+// 6.12 x 9.80665: the fan and pump power constant.
+inline constexpr double InvFanPumpConst = 60.016698;
+
+// CalcPulleyInertia, then the procedure of the MachineType. Fan and pump first
+// set BrakeUnitType = BrakeResType = "-" and ResultValue(0..5) = -1. Types 8
+// and 10 (servo only) and any unknown type: nothing, true.
+bool CalcInverterLoad(JobState& job, CalcVars& cv);
+
+bool CalcInvCarrierCarLoad(JobState& job, CalcVars& cv);  // MachineType 0
+bool CalcInvLiftLoad(JobState& job, CalcVars& cv);        // 1
+bool CalcInvFanPumpLoad(JobState& job, CalcVars& cv);     // 2, 3
+bool CalcInvTableLoad(JobState& job, CalcVars& cv);       // 4
+bool CalcInvFeedRollLoad(JobState& job, CalcVars& cv);    // 5
+bool CalcInvMainAxisLoad(JobState& job, CalcVars& cv);    // 6
+bool CalcInvBallScrewLoad(JobState& job, CalcVars& cv);   // 7
+bool CalcInvConveyorLoad(JobState& job, CalcVars& cv);    // 9
+bool CalcInvManualLoad(JobState& job, CalcVars& cv);      // 11
