@@ -1,13 +1,13 @@
-#include <QMainWindow>
-
 #include "platform/Application.h"
+#include "platform/Form.h"
+#include "shell/FrmSplash.h"
+#include "shell/MachineScreens.h"
 
 int main(int argc, char** argv)
 {
     plat::Application app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Korvane Dravix - FILE1"));
-    w.resize(800, 600);
-    w.show();
+    app.setApplicationName(QStringLiteral("Dravix"));
+    RegisterPlaceholderMachineScreens();
+    plat::Load<frmSplash>()->Show();
     return app.exec();
 }

@@ -1,0 +1,181 @@
+#include "job/JobFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "common/TextProcs.h"
+#include "job/JobImage.h"
+#include "job/JobState.h"
+#include "job/RecentFiles.h"
+#include "platform/CommonDialog.h"
+#include "platform/MsgBox.h"
+
+namespace {
+
+const QString JobFilter = QStringLiteral("*.kvr|*.kvr");
+constexpr int OpenFlags = 4100; // the file must exist, the read-only box hidden
+constexpr int SaveFlags = 4;    // the read-only box hidden
+
+void ShowUnreadable()
+{
+    plat::MsgBox(QStringLiteral("The file cannot be read. "), plat::MsgIcon::Critical, plat::MsgButtons::Ok,
+                 QStringLiteral("File error"));
+}
+
+void ShowUnwritable(const QString& path)
+{
+    plat::MsgBox(path + QStringLiteral("\r\nThe file cannot be written. "), plat::MsgIcon::Critical,
+                 plat::MsgButtons::Ok, QStringLiteral("File error"));
+}
+
+// The file as far as the job reaches: at most the five records, nothing when the path names
+// no readable plain file.
+bool ReadJobBytes(const QString& path, QByteArray* bytes)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.read(JobFileSize);
+    const bool ok = file.error() == QFileDevice::NoError;
+    file.close();
+    return ok;
+}
+
+QString FolderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash >= 0 ? path.left(slash) : QString();
+}
+
+} // namespace
+
+QString ProgramFolder()
+{
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QStringLiteral(".");
+}
+
+double DateToSerial(const QDate& date)
+{
+    if (!date.isValid())
+        return 0;
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(date));
+}
+
+QDate SerialToDate(double serial)
+{
+    return QDate(1899, 12, 30).addDays(static_cast<qint64>(serial));
+}
+
+int ReadJobFile(JobFileHost& host)
+{
+    JobState& job = Job();
+    plat::CommonDialog& dlg = host.Dialog();
+
+    QString path;
+    if (job.RecentOpen) {
+        path = job.RecentOpenPath;
+        job.JobTitle = GetFileName(path);
+    } else {
+        dlg.DialogTitle = QStringLiteral("Open file");
+        dlg.Flags = OpenFlags;
+        dlg.InitDir = job.DialogDir;
+        if (!dlg.ShowOpen())
+            return JobFileCancelled;
+        path = dlg.FileName;
+        job.JobTitle = dlg.FileTitle;
+    }
+    host.SetMainCaption(QStringLiteral("Korvane Dravix - ") + job.JobTitle);
+    job.DialogDir = FolderOf(path);
+    dlg.InitDir = job.DialogDir;
+
+    // The file is checked whole in scratch records; the job state changes only when it passes.
+    QByteArray bytes;
+    JobState scratch;
+    if (!ReadJobBytes(path, &bytes) || !ReadJobImage(bytes, scratch)) {
+        ShowUnreadable();
+        return JobFileUnreadable;
+    }
+
+    if (job.Input.MachineType >= 0 && job.Input.MachineType <= 11)
+        host.RestorePictureColor(job.Input.MachineType);
+    job.Input = scratch.Input;
+    job.Result = scratch.Result;
+    job.Customer = scratch.Customer;
+    job.Person = scratch.Person;
+    job.Report = scratch.Report;
+
+    host.CloseJobScreens();
+
+    // Every step counts as done, so each screen restores itself from the read records when
+    // it loads; the machine screen is loaded last, with the list already holding this file.
+    job.CurOption = -1;
+    job.InputDoneFlags = DoneAll;
+    AddRecentFile(host.MainMenu(), path);
+    job.CurForm = host.MachineScreenFor(job.Input.MachineType);
+    if (!job.CurForm) {
+        ShowUnreadable();
+        return JobFileUnreadable;
+    }
+    return JobFileRead;
+}
+
+int OpenJobFile(JobFileHost& host)
+{
+    const int result = ReadJobFile(host);
+    if (result != JobFileRead)
+        return result;
+    const JobState& job = Job();
+    const QString suffix = job.Input.DriveKind == 1 ? QStringLiteral("(Inverter)") : QStringLiteral("(Servo system)");
+    host.ShowOpenedJob(job.MachineName[job.Input.MachineType] + suffix);
+    return JobFileRead;
+}
+
+bool WriteJobFile(JobFileHost& host, const CustomerDataSource& screen)
+{
+    JobState& job = Job();
+    for (int i = 0; i < 7; ++i)
+        job.Customer.CustomerData[i].Assign(screen.CustomerText(i));
+    job.Customer.CustomerInfo.Assign(screen.OtherText());
+    for (int j = 0; j < 8; ++j)
+        job.Person.PersonData[j].Assign(screen.PersonText(j));
+    job.Person.AllInput = screen.AllInputSelected();
+    job.Person.SelectionDay = DateToSerial(screen.SelectionDate());
+    job.Input.JobFileVersion = JobFileStamp;
+    const QByteArray image = JobFileImage(job);
+
+    plat::CommonDialog& dlg = host.Dialog();
+    QString name;
+    for (;;) {
+        dlg.DialogTitle = QStringLiteral("Save as");
+        dlg.Flags = SaveFlags;
+        dlg.Filter = JobFilter;
+        if (!dlg.ShowSave())
+            return false;
+        name = dlg.FileName;
+        if (!QFileInfo::exists(name))
+            break;
+        if (plat::MsgBox(QStringLiteral("OK to overwrite ?"), plat::MsgIcon::Question, plat::MsgButtons::YesNo,
+                         QStringLiteral("Confirmation of save")) == plat::MsgResult::Yes)
+            break;
+    }
+
+    // Written to a temporary file beside the target and renamed over it only when complete;
+    // on any failure the temporary file is removed and the old file stays as it was.
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
+        file.cancelWriting();
+        ShowUnwritable(name);
+        return false;
+    }
+
+    AddRecentFile(host.ResultMenu(), name);
+    job.JobTitle = GetFileName(name);
+    host.SetResultCaption(QStringLiteral("Korvane Dravix - Selection result - ") + job.JobTitle);
+    LoadRecentMenu(host.MainMenu());
+    host.SetMainCaption(QStringLiteral("Korvane Dravix - ") + job.JobTitle);
+    return true;
+}

@@ -1,0 +1,72 @@
+#include "job/RecentFiles.h"
+
+#include "common/TextProcs.h"
+#include "job/JobState.h"
+#include "platform/Settings.h"
+
+namespace {
+
+const QString App = QStringLiteral("tarnix");
+const QString Section = QStringLiteral("Recent Files");
+
+QString Key(int n)
+{
+    return QStringLiteral("RecentFile%1").arg(n);
+}
+
+} // namespace
+
+void AddRecentFile(RecentMenuTarget* form, const QString& path)
+{
+    if (!MoveRecentFileToTop(form, path))
+        PushRecentFile(path);
+    LoadRecentMenu(form);
+}
+
+bool MoveRecentFileToTop(RecentMenuTarget*, const QString& path)
+{
+    const auto& recent = Job().RecentPath;
+    for (int i = 1; i <= RecentFileCount; ++i) {
+        if (recent[i - 1].compare(path, Qt::CaseInsensitive) != 0)
+            continue;
+        if (i == 1)
+            return true;
+        // The entry at position i is overwritten by its predecessor; later entries stay.
+        for (int d = i - 1; d >= 1; --d) {
+            const QString value = plat::GetSetting(App, Section, Key(d));
+            if (!value.isEmpty())
+                plat::SaveSetting(App, Section, Key(d + 1), value);
+        }
+        plat::SaveSetting(App, Section, Key(1), path);
+        return true;
+    }
+    return false;
+}
+
+void PushRecentFile(const QString& path)
+{
+    for (int i = RecentFileCount - 1; i >= 1; --i) {
+        const QString value = plat::GetSetting(App, Section, Key(i));
+        if (!value.isEmpty())
+            plat::SaveSetting(App, Section, Key(i + 1), value);
+    }
+    plat::SaveSetting(App, Section, Key(1), path);
+}
+
+void LoadRecentMenu(RecentMenuTarget* form)
+{
+    if (plat::GetSetting(App, Section, Key(1)).isEmpty())
+        return;
+    const auto entries = plat::GetAllSettings(App, Section);
+    int j = 0;
+    for (const auto& entry : entries) {
+        if (j >= RecentFileCount)
+            break;
+        Job().RecentPath[j] = entry.second;
+        if (form) {
+            form->ShowRecentItem(0, QStringLiteral("-"));
+            form->ShowRecentItem(j + 1, GetFileName(Job().RecentPath[j]));
+        }
+        ++j;
+    }
+}

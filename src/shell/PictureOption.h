@@ -1,0 +1,45 @@
+// The controls of the main window that Qt has no exact match for: a graphical option button
+// (a picture on a coloured face that looks pressed while selected) and an option button that
+// code can clear and that a click never clears.
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QImage>
+#include <QRadioButton>
+#include <functional>
+
+class PictureOption : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit PictureOption(QWidget* parent = nullptr);
+
+    void SetBackColor(QColor color);
+    QColor BackColor() const { return backColor_; }
+    void SetPicture(const QImage& picture);
+
+    std::function<void()> onMouseMove;
+    std::function<void()> onDoubleClick;
+
+    QSize sizeHint() const override { return {137, 105}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void nextCheckState() override { setChecked(true); }
+
+private:
+    QColor backColor_;
+    QImage picture_;
+    QImage disabled_;
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void nextCheckState() override { setChecked(true); }
+};
