@@ -1,0 +1,5 @@
+#include "machine/MachineRegistry.h"
+
+void RegisterMachineScreens()
+{
+}

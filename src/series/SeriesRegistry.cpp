@@ -1,0 +1,5 @@
+#include "series/SeriesRegistry.h"
+
+void RegisterSeriesScreens()
+{
+}

@@ -1,0 +1,4 @@
+// Registers the drive series and motor series screens under their names.
+#pragma once
+
+void RegisterSeriesScreens();
