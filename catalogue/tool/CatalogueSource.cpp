@@ -602,14 +602,22 @@ void ParseSrvMtSr(const Node& root, const SeriesIndex& index, std::vector<ServoM
 {
     Keys(root, {"motors"});
     const QStringList ids = index.AmplifierIds();
+    // The speed profile screen finds the chosen motor series by its exact spelling, so one
+    // series is spelt one way throughout.
+    QHash<QString, QString> spelling;
     for (const Node& m : List(Top(root, "motors"))) {
         Keys(m, {"series", "model", "kW", "rated", "max", "maxSpeed", "J", "resistance", "current",
                  "capacitance", "absorbedPower", "resistor", "regenWithResistor", "regenWithoutResistor",
                  "regenMethod", "amplifiers"});
         ServoMotorRec rec;
         const Node series = At(m, "series");
-        if (Str(series).trimmed().isEmpty())
+        const QString seriesName = Str(series).trimmed();
+        if (seriesName.isEmpty())
             Fail(series.Place, QStringLiteral("a servo motor needs its series"));
+        const QString seen = spelling.value(seriesName.toLower(), seriesName);
+        if (seen != seriesName)
+            Fail(series.Place, QStringLiteral("the series is spelt \"%1\" elsewhere; the letter case must match").arg(seen));
+        spelling.insert(seriesName.toLower(), seriesName);
         Text(&rec.MotorSer, series);
         Text(&rec.ModelName, At(m, "model"));
         auto& d = rec.MotorData;
