@@ -2,6 +2,8 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QGroupBox>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -24,14 +26,15 @@ QWidget* FocusProxyOf(QWidget* w)
     return w;
 }
 
-// The widget a press on `w` gives the focus to, as QApplication chooses it: the first enabled
-// widget from `w` up to its window whose focus policy (and its proxy's) takes click focus.
-QWidget* ClickFocusTarget(QWidget* w)
+// The widget a press (or a wheel turn) on `w` gives the focus to, as QApplication chooses it:
+// the first enabled widget from `w` up to its window whose focus policy (and its proxy's)
+// takes that focus (click focus for a press, wheel focus for the wheel).
+QWidget* ClickFocusTarget(QWidget* w, Qt::FocusPolicy policy = Qt::ClickFocus)
 {
     for (; w; w = w->parentWidget()) {
         QWidget* proxy = FocusProxyOf(w);
-        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus
-            && (proxy == w || (proxy->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus))
+        if (w->isEnabled() && (w->focusPolicy() & policy) == policy
+            && (proxy == w || (proxy->focusPolicy() & policy) == policy))
             return proxy;
         if (w->isWindow())
             break;
@@ -54,6 +57,22 @@ QWidget* TabTarget(QWidget* from, bool next)
         }
     }
     return found;
+}
+
+// The control an access key (a caption's "&" letter) takes the focus to: a button or box
+// itself, a label's buddy, a group frame (which passes the focus into its content); nullptr
+// for what takes no focus by it (the menu bar opens its menu and leaves the focus).
+QWidget* AccessKeyTarget(QWidget* receiver)
+{
+    QWidget* w = receiver;
+    if (auto* label = qobject_cast<QLabel*>(w))
+        w = label->buddy();
+    if (!w || !w->isEnabled())
+        return nullptr;
+    if (qobject_cast<QGroupBox*>(w))
+        return w;
+    w = FocusProxyOf(w);
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus ? w : nullptr;
 }
 
 bool SameControl(QWidget* box, QWidget* target)
@@ -91,6 +110,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9);
     setFont(font);
+    // The program ends through its exit procedure only: closing the last visible window
+    // while hidden screens are still loaded must not end it behind their back.
+    setQuitOnLastWindowClosed(false);
     connect(this, &QApplication::focusChanged, this, &Application::OnFocusChanged);
 }
 
@@ -119,6 +141,14 @@ bool Application::ValidationAllows(QWidget* receiver, QEvent* event)
         target = ClickFocusTarget(receiver);
         if (!target)
             return true; // a label, a frame, a picture: the focus does not move
+    } else if (event->type() == QEvent::Wheel) {
+        target = ClickFocusTarget(receiver, Qt::WheelFocus);
+        if (!target)
+            return true;
+    } else if (event->type() == QEvent::Shortcut) {
+        target = AccessKeyTarget(receiver);
+        if (!target)
+            return true;
     } else {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
@@ -171,8 +201,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (receiver->isWidgetType()) {
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                detail::NoteLeftButtonPress();
+            detail::NoteMousePress(static_cast<QMouseEvent*>(event)->button());
             if (!validating_ && !ValidationAllows(static_cast<QWidget*>(receiver), event)) {
                 event->accept();
                 return true;
@@ -180,10 +209,35 @@ bool Application::notify(QObject* receiver, QEvent* event)
         }
         break;
     case QEvent::KeyPress:
+        if (receiver->isWidgetType()) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat())
+                detail::NoteKey(key->key(), true);
+            if (!validating_ && !ValidationAllows(static_cast<QWidget*>(receiver), event)) {
+                event->accept();
+                return true;
+            }
+        }
+        break;
+    case QEvent::Wheel:
         if (receiver->isWidgetType() && !validating_ && !ValidationAllows(static_cast<QWidget*>(receiver), event)) {
             event->accept();
             return true;
         }
+        break;
+    case QEvent::Shortcut:
+        if (receiver->isWidgetType() && !validating_ && !ValidationAllows(static_cast<QWidget*>(receiver), event)) {
+            event->accept();
+            return true;
+        }
+        break;
+    case QEvent::KeyRelease:
+        if (receiver->isWidgetType() && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            detail::NoteKey(static_cast<QKeyEvent*>(event)->key(), false);
+        break;
+    case QEvent::ApplicationStateChange:
+        if (applicationState() != Qt::ApplicationActive)
+            detail::ForgetKeys();
         break;
     default:
         break;

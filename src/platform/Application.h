@@ -11,14 +11,17 @@ class Application : public QApplication {
     Q_OBJECT
 public:
     // Draws "Arial" with Liberation Sans (same metrics) and makes Arial 9 pt the
-    // application font.
+    // application font. Closing the last window does not quit: the program's exit procedure
+    // unloads the forms and quits.
     Application(int& argc, char** argv);
     ~Application() override;
 
-    // The validation rule: before a mouse press reaches another focusable control of the
-    // window, or a Tab / Backtab reaches the focused box, the focused box's Validate handler
-    // runs when the control the focus would go to causes validation; when the handler
-    // refuses, the event is swallowed, so the focus stays and the other control sees nothing.
+    // The validation rule: before a mouse press (or a wheel turn that would take the focus)
+    // or an access key reaches another focusable control of the window, or a Tab / Backtab
+    // reaches the focused box, the focused box's Validate handler runs when the control the focus would
+    // go to causes validation; when the handler refuses, the event is swallowed, so the
+    // focus stays and the other control sees nothing.
+    // It also notes the mouse presses and the keys for plat::IsMouseButtonDown and IsKeyDown.
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/Pointer.h"
 #include "platform/Printer.h"
 
 namespace plat {
@@ -74,6 +75,7 @@ bool CommonDialog::ShowFile(bool save)
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (!FileName.isEmpty() && !FileName.contains(QLatin1Char('*')))
             dialog.selectFile(FileName);
+        DialogPointerScope pointer;
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return Done(false);
         chosen = dialog.selectedFiles().constFirst();
@@ -109,6 +111,7 @@ bool CommonDialog::ShowPrinter()
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     if (!DialogTitle.isEmpty())
         dialog.setWindowTitle(DialogTitle);
+    DialogPointerScope pointer;
     return Done(dialog.exec() == QDialog::Accepted);
 }
 
@@ -131,6 +134,7 @@ bool CommonDialog::ShowFont()
     initial.setBold(FontBold);
     initial.setItalic(FontItalic);
     bool ok = false;
+    DialogPointerScope pointer;
     const QFont chosen = QFontDialog::getFont(&ok, initial, QApplication::activeWindow(), DialogTitle);
     if (!ok)
         return Done(false);

@@ -16,11 +16,22 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
 
 void DatePicker::SetCustomFormat(const QString& format)
 {
-    // The classic letters and Qt's agree for day, month and year; only "y" alone (the day of
-    // the year) has no Qt form and is left as the year's two digits.
-    QString qt = format;
-    if (!qt.contains(QStringLiteral("yy")))
-        qt.replace(QLatin1Char('y'), QStringLiteral("yy"));
+    // The classic letters and Qt's agree for day and month and for "yy" and "yyyy"; "yyy"
+    // is the full year as well, and "y" alone (a one-digit year, which Qt has no form for)
+    // is shown as the year's last two digits.
+    QString qt;
+    for (int i = 0; i < format.size();) {
+        if (format[i] != QLatin1Char('y')) {
+            qt += format[i++];
+            continue;
+        }
+        int run = 0;
+        while (i < format.size() && format[i] == QLatin1Char('y')) {
+            ++run;
+            ++i;
+        }
+        qt += run >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy");
+    }
     setDisplayFormat(qt);
 }
 
@@ -62,8 +73,20 @@ void UpDown::ShowValue()
         buddy_->setText(QString::number(value_));
 }
 
+int UpDown::Value() const
+{
+    if (buddy_) {
+        bool ok = false;
+        const int shown = buddy_->text().trimmed().toInt(&ok);
+        if (ok)
+            return std::clamp(shown, min_, max_);
+    }
+    return value_;
+}
+
 void UpDown::Step(int direction)
 {
+    value_ = Value();
     const int next = std::clamp(value_ + direction * increment_, min_, max_);
     if (next == value_)
         return;

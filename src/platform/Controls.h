@@ -19,7 +19,7 @@ public:
     explicit DatePicker(QWidget* parent = nullptr);
 
     // The custom format in the classic letters ("MMM,dd,yyyy"): M/MM/MMM/MMMM month,
-    // d/dd day, ddd/dddd day name, yy/yyyy year; other characters stand as they are.
+    // d/dd day, ddd/dddd day name, y/yy/yyy/yyyy year; other characters stand as they are.
     void SetCustomFormat(const QString& format);
     QDate Value() const { return date(); }
     void SetValue(const QDate& d) { setDate(d); }
@@ -37,7 +37,9 @@ public:
     int Increment() const { return increment_; }
     // Clamped into the range; the buddy's text follows.
     void SetValue(int value);
-    int Value() const { return value_; }
+    // The position; with a buddy whose text is a whole number, that number (clamped), so
+    // the arrows step on from what the box shows even when code wrote the box's text.
+    int Value() const;
     // The text box that shows the value.
     void SetBuddy(QLineEdit* buddy);
     // Runs after a change made by the arrows or the arrow keys (not by SetValue).

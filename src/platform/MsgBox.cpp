@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/Pointer.h"
+
 namespace plat {
 
 namespace {
@@ -23,6 +25,14 @@ MsgResult FirstButton(MsgButtons buttons)
 }
 } // namespace
 
+QString DisplayText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
 ScriptedAnswerer::ScriptedAnswerer() : previous_(g_answerer) { g_answerer = this; }
 ScriptedAnswerer::~ScriptedAnswerer() { g_answerer = previous_; }
 
@@ -39,7 +49,10 @@ MsgResult MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QS
 
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
-    box.setText(text);
+    // Shown as plain text, never as markup, with the classic carriage returns as line breaks
+    // (Qt breaks lines at line feeds only).
+    box.setTextFormat(Qt::PlainText);
+    box.setText(DisplayText(text));
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
@@ -78,6 +91,7 @@ MsgResult MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QS
         box.setEscapeButton(made.front());
     else if (list.back().result == MsgResult::Cancel)
         box.setEscapeButton(made.back());
+    DialogPointerScope pointer;
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (size_t i = 0; i < made.size(); ++i)

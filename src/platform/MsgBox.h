@@ -16,6 +16,10 @@ enum class MsgResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes
 
 MsgResult MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title);
 
+// The text as the dialog shows it: carriage returns (alone or before a line feed) become
+// line breaks. The scripted answerer records the text as given.
+QString DisplayText(const QString& text);
+
 struct MsgRecord {
     QString text;
     MsgIcon icon;

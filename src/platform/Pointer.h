@@ -1,9 +1,10 @@
-// The mouse pointer and the mouse's state: the hourglass, the left button and the cursor
-// position. Tests override the button and the position, since the offscreen platform has
-// no real pointer.
+// The mouse pointer and the state of the mouse and the keyboard: the hourglass, the mouse
+// buttons, the keys and the cursor position. Tests override the left button and the
+// position, since the offscreen platform has no real pointer.
 #pragma once
 
 #include <QPoint>
+#include <Qt>
 #include <optional>
 
 namespace plat {
@@ -23,12 +24,30 @@ public:
     HourglassScope& operator=(const HourglassScope&) = delete;
 };
 
-// True when the left button is down now or was pressed on one of the program's windows
-// since the previous call (so a short click between two polls is not missed); the call
-// clears the remembered press.
-bool IsLeftButtonDown();
+// A dialog that waits for the user (a message box, a common dialog) shows the normal pointer
+// while it is open, even when the hourglass is on; the hourglass comes back after it.
+class DialogPointerScope {
+public:
+    DialogPointerScope();
+    ~DialogPointerScope();
+    DialogPointerScope(const DialogPointerScope&) = delete;
+    DialogPointerScope& operator=(const DialogPointerScope&) = delete;
+
+private:
+    bool pushed_ = false;
+};
+
+// True when the mouse button is down now or was pressed on one of the program's windows
+// since the previous call for that button (so a short click between two polls is not
+// missed); the call clears the remembered press of that button.
+bool IsMouseButtonDown(Qt::MouseButton button);
+inline bool IsLeftButtonDown() { return IsMouseButtonDown(Qt::LeftButton); }
 // Forgets a remembered press (the start-up picture drops presses made before it appeared).
 void ClearLeftButtonPress();
+
+// The same for a key: down now, or pressed in one of the program's windows since the
+// previous call for that key. Shift, Control and Alt are read from the keyboard itself.
+bool IsKeyDown(Qt::Key key);
 
 // The mouse position on the screen, in pixels.
 QPoint CursorPos();
@@ -38,8 +57,11 @@ void SetTestLeftButton(std::optional<bool> down);
 void SetTestCursorPos(std::optional<QPoint> pos);
 
 namespace detail {
-// Called by plat::Application for every left-button press it delivers.
-void NoteLeftButtonPress();
+// Called by plat::Application for every mouse press and key press and release it delivers.
+void NoteMousePress(Qt::MouseButton button);
+void NoteKey(int key, bool down);
+// The program lost the keyboard (another application is active): no key is down any more.
+void ForgetKeys();
 } // namespace detail
 
 } // namespace plat

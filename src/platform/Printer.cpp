@@ -120,6 +120,10 @@ void PrinterSurface::EndDoc()
     std::vector<Page> pages;
     pages.swap(pages_);
     open_ = false;
+    // A page break right before the end starts no further page: the last NewPage of a
+    // drawing that breaks after every page prints no blank sheet.
+    if (pages.size() > 1 && pages.back().empty())
+        pages.pop_back();
 
     QPainter painter;
     if (!painter.begin(printer_.get())) {

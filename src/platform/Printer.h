@@ -41,7 +41,8 @@ public:
     // Ends the page and starts the next one; the position goes to 0, 0.
     void NewPage() override;
     // Sends the held pages to the printer and closes the job; nothing when no job is open
-    // (also after KillDoc). The position goes to 0, 0.
+    // (also after KillDoc). An empty last page that only a NewPage started is not printed.
+    // The position goes to 0, 0.
     void EndDoc() override;
     // Drops the held pages: nothing is printed.
     void KillDoc() override;

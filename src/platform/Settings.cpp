@@ -58,5 +58,15 @@ void DeleteSetting(const QString& app, const QString& section, const QString& ke
 }
 
 void SetSettingsRoot(const QString& folder) { g_root = folder; }
+QString SettingsRoot() { return g_root; }
+
+ScopedSettingsRoot::ScopedSettingsRoot() : dir_(std::make_unique<QTemporaryDir>()), previous_(g_root)
+{
+    g_root = dir_->path();
+}
+
+ScopedSettingsRoot::~ScopedSettingsRoot() { g_root = previous_; }
+
+QString ScopedSettingsRoot::Folder() const { return dir_->path(); }
 
 } // namespace plat

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace plat {
+
+// The program's application name in the store.
+inline const QString SettingsApplication = QStringLiteral("tarnix");
 
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 // The stored value, or `defaultValue` when the key is missing.
@@ -20,5 +25,21 @@ void DeleteSetting(const QString& app, const QString& section, const QString& ke
 // Keeps the store in folder/<app>.ini instead of the user's settings (an empty folder
 // returns to the user's store).
 void SetSettingsRoot(const QString& folder);
+QString SettingsRoot();
+
+// Tests: the store lives in a fresh temporary folder for the life of the object, and the
+// previous root comes back afterwards.
+class ScopedSettingsRoot {
+public:
+    ScopedSettingsRoot();
+    ~ScopedSettingsRoot();
+    ScopedSettingsRoot(const ScopedSettingsRoot&) = delete;
+    ScopedSettingsRoot& operator=(const ScopedSettingsRoot&) = delete;
+    QString Folder() const;
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString previous_;
+};
 
 } // namespace plat

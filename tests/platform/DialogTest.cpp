@@ -7,6 +7,10 @@
 #include "platform/CommonDialog.h"
 #include "platform/Controls.h"
 #include "platform/Printer.h"
+#include "platform/WebAddress.h"
+
+#include <QDesktopServices>
+#include <QUrl>
 
 #include <QLineEdit>
 
@@ -126,6 +130,12 @@ TEST(Controls, UpDownStepsWithinItsRangeIntoTheBuddy)
     EXPECT_EQ(ud.Value(), 2);
     ud.SetValue(11);
     EXPECT_EQ(ud.Value(), 8);
+
+    // Code that writes the box's text directly: the arrows step on from what it shows.
+    buddy.setText(QStringLiteral("4"));
+    EXPECT_EQ(ud.Value(), 4);
+    ud.StepUp();
+    EXPECT_EQ(buddy.text(), QStringLiteral("6"));
 }
 
 TEST(Controls, DatePickerShowsTheCustomFormatInEnglish)
@@ -137,6 +147,59 @@ TEST(Controls, DatePickerShowsTheCustomFormatInEnglish)
     EXPECT_EQ(dp.text(), QStringLiteral("Mar,05,2024"));
     dp.SetValue(QDate(1998, 12, 31));
     EXPECT_EQ(dp.Value(), QDate(1999, 1, 1));
+    dp.SetValue(QDate(2024, 3, 5));
+    dp.SetCustomFormat(QStringLiteral("dddd d MMMM yyy"));
+    EXPECT_EQ(dp.text(), QStringLiteral("Tuesday 5 March 2024"));
+    dp.SetCustomFormat(QStringLiteral("M/d/y"));
+    EXPECT_EQ(dp.text(), QStringLiteral("3/5/24"));
+}
+
+// Takes the addresses the program hands to the desktop, instead of a browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "Open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open");
+    }
+    ~UrlCatcher() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+    QStringList opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url.toString(); }
+};
+
+TEST(WebAddress, OnlyWebAddressesReachTheDesktop)
+{
+    struct Case { const char* address; bool web; };
+    const Case cases[] = {
+        {"https://www.example.com/", true},
+        {"  http://example.com/drives  ", true},
+        {"HTTPS://example.com", true},
+        {"file:///etc/passwd", false},
+        {"/usr/bin/xterm", false},
+        {"xterm -e sh", false},
+        {"mailto:someone@example.com", false},
+        {"http://", false},
+        {"", false},
+    };
+    UrlCatcher catcher;
+    QStringList expected;
+    for (const Case& c : cases) {
+        const QString address = QString::fromLatin1(c.address);
+        EXPECT_EQ(plat::IsWebAddress(address), c.web) << c.address;
+        EXPECT_EQ(plat::OpenWebAddress(address), c.web) << c.address;
+        if (c.web)
+            expected << QUrl(address.trimmed()).toString();
+    }
+    EXPECT_EQ(catcher.opened, expected);
 }
 
 } // namespace
+
+#include "DialogTest.moc"

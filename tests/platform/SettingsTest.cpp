@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/Settings.h"
@@ -40,6 +41,33 @@ TEST_F(SettingsFixture, RoundTripListAndDelete)
     plat::DeleteSetting(App, Section);
     EXPECT_TRUE(plat::GetAllSettings(App, Section).empty());
     EXPECT_EQ(plat::GetSetting(App, QStringLiteral("Other"), QStringLiteral("RecentFile1")), QStringLiteral("x"));
+}
+
+TEST_F(SettingsFixture, PathsComeBackAsTheyWereSaved)
+{
+    // Texts the ini format would otherwise read as lists, variants or comments.
+    const QStringList paths{QStringLiteral("/jobs/a,b.kvr"), QStringLiteral("@Variant(x).kvr"),
+                            QStringLiteral("/jobs/;c\\d \"e\".kvr"), QStringLiteral("/jobs/日本.kvr"),
+                            QStringLiteral(" lead and trail ")};
+    for (const QString& p : paths) {
+        plat::SaveSetting(App, Section, QStringLiteral("RecentFile1"), p);
+        EXPECT_EQ(plat::GetSetting(App, Section, QStringLiteral("RecentFile1")), p);
+        EXPECT_EQ(plat::GetAllSettings(App, Section).front().second, p);
+    }
+}
+
+TEST(Settings, ScopedRootGivesAFreshStoreAndRestoresThePreviousRoot)
+{
+    plat::SetSettingsRoot(QStringLiteral("/nonexistent-root"));
+    {
+        plat::ScopedSettingsRoot scoped;
+        EXPECT_EQ(plat::SettingsRoot(), scoped.Folder());
+        EXPECT_TRUE(plat::GetAllSettings(plat::SettingsApplication, Section).empty());
+        plat::SaveSetting(plat::SettingsApplication, Section, QStringLiteral("RecentFile1"), QStringLiteral("x"));
+        EXPECT_TRUE(QFileInfo::exists(scoped.Folder() + QStringLiteral("/tarnix.ini")));
+    }
+    EXPECT_EQ(plat::SettingsRoot(), QStringLiteral("/nonexistent-root"));
+    plat::SetSettingsRoot(QString());
 }
 
 TEST_F(SettingsFixture, StoreLivesUnderTheRoot)

@@ -10,21 +10,42 @@
 
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Twips.h"
 
 namespace {
 
-// The text of one page of a PDF, through pdftotext; empty when the tool is missing.
-QString PdfPageText(const QString& pdf, int page)
+// pdftotext's output for one page of a PDF (with -bbox: each word with its box in points).
+// The tool comes with poppler-utils, which the set-up installs; a missing tool fails the test.
+QString PdfToText(const QString& pdf, int page, bool bbox = false)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    EXPECT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils) is not installed";
     if (tool.isEmpty())
         return QString();
+    QStringList args{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)};
+    if (bbox)
+        args << QStringLiteral("-bbox");
+    args << pdf << QStringLiteral("-");
     QProcess p;
-    p.start(tool, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
-                   QStringLiteral("-")});
-    p.waitForFinished(20000);
+    p.start(tool, args);
+    EXPECT_TRUE(p.waitForFinished(20000));
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString PdfPageText(const QString& pdf, int page) { return PdfToText(pdf, page); }
+
+// The box of a word on a page, in points from the sheet's top-left corner.
+QRectF PdfWordBox(const QString& pdf, int page, const QString& word)
+{
+    const QRegularExpression re(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                                               "yMax=\"([0-9.]+)\">%1</word>")
+                                    .arg(QRegularExpression::escape(word)));
+    const QRegularExpressionMatch m = re.match(PdfToText(pdf, page, true));
+    if (!m.hasMatch())
+        return QRectF();
+    return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                  QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
 }
 
 int PdfPageCount(const QString& pdf)
@@ -78,16 +99,49 @@ TEST_F(PrinterFixture, PagesAreHeldUntilEndDocThenPrinted)
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(PdfPageCount(pdf), 2);
     const QString page1 = PdfPageText(pdf, 1);
-    if (!page1.isEmpty()) {
-        EXPECT_TRUE(page1.contains(QStringLiteral("FirstPageText")));
-        EXPECT_FALSE(page1.contains(QStringLiteral("SecondPageText")));
-        EXPECT_TRUE(PdfPageText(pdf, 2).contains(QStringLiteral("SecondPageText")));
-    }
+    EXPECT_TRUE(page1.contains(QStringLiteral("FirstPageText")));
+    EXPECT_FALSE(page1.contains(QStringLiteral("SecondPageText")));
+    EXPECT_TRUE(PdfPageText(pdf, 2).contains(QStringLiteral("SecondPageText")));
 
     // A second EndDoc with no job does nothing.
     QFile::remove(pdf);
     printer.EndDoc();
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PrinterFixture, OnePageLandsWhereItsTwipsSay)
+{
+    // Twips count from the top-left corner of the printable area; the page break that a
+    // page-by-page drawing makes before its end prints no blank sheet.
+    printer.SetFontName(QStringLiteral("Arial"));
+    printer.SetFontSize(12);
+    printer.CurrentX = 1440;
+    printer.CurrentY = 2880;
+    printer.DrawText(QStringLiteral("Torque"));
+    printer.DrawText(QStringLiteral(" 12.5"));
+    printer.CurrentX = 4320;
+    printer.CurrentY = 5760;
+    printer.DrawText(QStringLiteral("Inertia"));
+    printer.NewPage();
+    printer.EndDoc();
+    ASSERT_FALSE(printer.LastDocFailed());
+    ASSERT_EQ(PdfPageCount(pdf), 1);
+
+    EXPECT_EQ(PdfPageText(pdf, 1).simplified(), QStringLiteral("Torque 12.5 Inertia"));
+    const QRectF area = printer.Device().pageRect(QPrinter::Point);
+    const QRectF torque = PdfWordBox(pdf, 1, QStringLiteral("Torque"));
+    const QRectF inertia = PdfWordBox(pdf, 1, QStringLiteral("Inertia"));
+    ASSERT_FALSE(torque.isNull());
+    ASSERT_FALSE(inertia.isNull());
+    // 1440 twips = 72 points; a glyph's box starts within a point of its pen position, and
+    // the word's top lies within the line above its baseline.
+    EXPECT_NEAR(torque.left(), area.left() + 72, 1.5);
+    EXPECT_NEAR(inertia.left(), area.left() + 216, 1.5);
+    EXPECT_NEAR(torque.top(), area.top() + 144, 3);
+    EXPECT_NEAR(inertia.top() - torque.top(), 144, 0.5);
+    // The second text of a line starts where the first one ended.
+    const QRectF number = PdfWordBox(pdf, 1, QStringLiteral("12.5"));
+    EXPECT_NEAR(number.left(), area.left() + (1440 + printer.TextWidth(QStringLiteral("Torque "))) / 20, 1.5);
 }
 
 TEST_F(PrinterFixture, KillDocDiscardsTheJob)
@@ -99,6 +153,13 @@ TEST_F(PrinterFixture, KillDocDiscardsTheJob)
     printer.EndDoc(); // the page drivers end a discarded job as well
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(printer.LastDocFailed());
+
+    // The next job starts clean: nothing of the discarded one comes back.
+    printer.DrawText(QStringLiteral("kept"));
+    EXPECT_EQ(printer.PageCount(), 1);
+    printer.EndDoc();
+    ASSERT_EQ(PdfPageCount(pdf), 1);
+    EXPECT_EQ(PdfPageText(pdf, 1).simplified(), QStringLiteral("kept"));
 }
 
 TEST_F(PrinterFixture, MetricsInTwipsAtTheDeviceResolution)
@@ -129,6 +190,37 @@ TEST_F(PrinterFixture, UnwritableOutputIsReportedAsFailed)
     printer.DrawText(QStringLiteral("x"));
     printer.EndDoc();
     EXPECT_TRUE(printer.LastDocFailed());
+}
+
+TEST(RecordingSurface, LogsEveryCallWithFixedMetrics)
+{
+    plat::RecordingSurface rec;
+    rec.SetFontSize(9);
+    EXPECT_EQ(rec.TextWidth(QStringLiteral("TL")), 198);
+    EXPECT_EQ(rec.TextHeight(QStringLiteral("TL")), 225);
+    rec.CurrentX = 120.5;
+    rec.CurrentY = 300;
+    rec.DrawText(QStringLiteral("TL"));
+    EXPECT_EQ(rec.CurrentX, 318.5);
+    rec.SetFontName(QStringLiteral("Liberation Serif"));
+    rec.SetFontSize(12);
+    rec.SetFontBold(true);
+    rec.SetFontItalic(true);
+    rec.DrawText(QStringLiteral("\u03b7 = 0.9")); // Greek letters are plain characters
+    rec.Line(0, 1000.25, 500, 1000.25);
+    EXPECT_EQ(rec.CurrentX, 500);
+    EXPECT_EQ(rec.CurrentY, 1000.25);
+    rec.PaintPicture(QImage(), 10, 20, 300, 400);
+    rec.NewPage();
+    rec.EndDoc();
+    rec.KillDoc();
+    rec.Cls();
+    EXPECT_EQ(rec.CurrentX, 0);
+    EXPECT_EQ(rec.Log, (QStringList{QStringLiteral("text 120.5 300 \"TL\" Arial 9"),
+                                    QStringLiteral("text 318.5 300 \"\u03b7 = 0.9\" Liberation Serif 12 bold italic"),
+                                    QStringLiteral("line 0 1000.25 500 1000.25"), QStringLiteral("picture 10 20 300 400"),
+                                    QStringLiteral("newpage"), QStringLiteral("enddoc"), QStringLiteral("killdoc"),
+                                    QStringLiteral("cls")}));
 }
 
 TEST(PictureBox, KeepsWhatIsDrawnInTwipsMappedToPixels)

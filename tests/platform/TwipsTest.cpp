@@ -107,6 +107,29 @@ TEST(Pointer, TestOverridesAndRememberedPress)
     plat::SetTestLeftButton(std::nullopt);
 }
 
+TEST(Pointer, KeysAndOtherButtonsAreSeenDownAndRemembered)
+{
+    QWidget w;
+    w.resize(50, 50);
+    w.show();
+    EXPECT_FALSE(plat::IsKeyDown(Qt::Key_F5));
+    QTest::keyPress(&w, Qt::Key_F5);
+    EXPECT_TRUE(plat::IsKeyDown(Qt::Key_F5));
+    EXPECT_TRUE(plat::IsKeyDown(Qt::Key_F5)); // still held
+    QTest::keyRelease(&w, Qt::Key_F5);
+    EXPECT_FALSE(plat::IsKeyDown(Qt::Key_F5));
+
+    // A key struck between two polls is seen once.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(plat::IsKeyDown(Qt::Key_Escape));
+    EXPECT_FALSE(plat::IsKeyDown(Qt::Key_Escape));
+
+    QTest::mouseClick(&w, Qt::RightButton);
+    EXPECT_FALSE(plat::IsMouseButtonDown(Qt::LeftButton));
+    EXPECT_TRUE(plat::IsMouseButtonDown(Qt::RightButton));
+    EXPECT_FALSE(plat::IsMouseButtonDown(Qt::RightButton));
+}
+
 TEST(Timer, TicksWhileEnabledAndSkipsReentrantTicks)
 {
     plat::Timer t;

@@ -5,13 +5,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "platform/Validation.h"
 
 namespace {
 
-// A window with two validated boxes, an OK button, an exempt Exit button, a combo and a label.
+// Counts the focus-ins of a control: its GotFocus handler.
+struct FocusInCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            ++count;
+        return false;
+    }
+};
+
+// A window with two validated boxes, an OK button, an exempt Exit button, a combo, a spin
+// box that takes the focus by the wheel, and a label.
 struct ValidationFixture : ::testing::Test {
     QWidget window;
     QLineEdit* box1 = new QLineEdit(&window);
@@ -20,6 +34,10 @@ struct ValidationFixture : ::testing::Test {
     QPushButton* exitButton = new QPushButton(QStringLiteral("Exit"), &window);
     QComboBox* combo = new QComboBox(&window);
     QLabel* label = new QLabel(QStringLiteral("Caption"), &window);
+    QSpinBox* spin = new QSpinBox(&window);
+    QPushButton* next = new QPushButton(QStringLiteral("&Next"), &window);
+    int nextClicks = 0;
+    FocusInCounter box2FocusIns;
     bool accept1 = false;
     int calls1 = 0;
     int calls2 = 0;
@@ -35,6 +53,11 @@ struct ValidationFixture : ::testing::Test {
         combo->setGeometry(10, 110, 100, 24);
         combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
         label->setGeometry(10, 140, 100, 20);
+        spin->setGeometry(10, 165, 100, 24);
+        spin->setFocusPolicy(Qt::WheelFocus);
+        next->setGeometry(190, 70, 80, 30);
+        QObject::connect(next, &QPushButton::clicked, [this] { ++nextClicks; });
+        box2->installEventFilter(&box2FocusIns);
         plat::SetValidateHandler(box1, [this] { ++calls1; return accept1; });
         plat::SetValidateHandler(box2, [this] { ++calls2; return true; });
         plat::SetCausesValidation(exitButton, false);
@@ -55,6 +78,7 @@ TEST_F(ValidationFixture, RefusedBoxKeepsFocusAgainstClicksAndTab)
     EXPECT_EQ(QApplication::focusWidget(), box1);
     EXPECT_EQ(calls1, 1);
     EXPECT_EQ(calls2, 0);
+    EXPECT_EQ(box2FocusIns.count, 0); // the other box's GotFocus never ran
 
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(okClicks, 0);
@@ -68,6 +92,39 @@ TEST_F(ValidationFixture, RefusedBoxKeepsFocusAgainstClicksAndTab)
     QTest::keyClick(box1, Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), box1);
     EXPECT_EQ(calls1, 5);
+    EXPECT_EQ(box2FocusIns.count, 0);
+}
+
+TEST_F(ValidationFixture, RealWindowTabWheelAndAccessKeyAreHeldToo)
+{
+    // Keys from the window system go to the focused box by way of the window.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box1);
+    EXPECT_EQ(calls1, 1);
+
+    // A wheel turn over a control that takes the focus by the wheel.
+    const QPoint at(5, 5);
+    QWheelEvent wheel(at, spin->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(spin, &wheel);
+    EXPECT_EQ(QApplication::focusWidget(), box1);
+    EXPECT_EQ(calls1, 2);
+    EXPECT_EQ(spin->value(), 0);
+
+    // An access key ("&Next").
+    QTest::keyClick(window.windowHandle(), Qt::Key_N, Qt::AltModifier);
+    QTest::qWait(300); // the button's animated click
+    EXPECT_EQ(nextClicks, 0);
+    EXPECT_EQ(QApplication::focusWidget(), box1);
+    EXPECT_EQ(calls1, 3);
+
+    accept1 = true;
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box2);
+    EXPECT_EQ(box2FocusIns.count, 1);
+    QTest::keyClick(window.windowHandle(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nextClicks == 1; }, 2000));
+    EXPECT_EQ(calls2, 1);
 }
 
 TEST_F(ValidationFixture, RealWindowPressIsSwallowedToo)
