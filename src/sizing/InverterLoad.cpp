@@ -52,6 +52,16 @@ struct Divider {
     }
 };
 
+// The torques of a construction whose formulas divide by the efficiency. An
+// efficiency of 0 leaves them not computed whichever form the switches take,
+// so the outcome does not hang on a counterweight or a speed.
+Divider EtaDivider(float eta)
+{
+    Divider d;
+    d.Ok = eta != 0.0f;
+    return d;
+}
+
 // Operation on the inclined plane; every other pattern takes the machine's
 // other formulas.
 bool Inclined(const JobInputRec& in)
@@ -167,7 +177,7 @@ bool CalcInvCarrierCarLoad(JobState& job, CalcVars& cv)
     const double r = d / 2.0 / 1000.0;
     const double mass = w + w0;
     const double inertia = c * c * mass + i * i * job.Result.PulleyJ2 + job.Result.PulleyJ1;
-    Divider div;
+    Divider div = EtaDivider(cv.CalcEta);
     std::optional<float> tl, jl;
 
     if (Inclined(in)) {
@@ -184,7 +194,7 @@ bool CalcInvCarrierCarLoad(JobState& job, CalcVars& cv)
     } else if (!speedsOk) {
         // The speed test decides both values; without speeds neither has one.
     } else if (cv.CalcNmax == 0.0f) {
-        tl = 0.0f;
+        tl = IfOk(div.Ok, 0.0);
         jl = 0.0f;
     } else {
         tl = IfOk(true, div(c * mass * InvGravity * mu, eta));
@@ -213,7 +223,7 @@ bool CalcInvLiftLoad(JobState& job, CalcVars& cv)
     const double pulleys = i * i * res.PulleyJ2 + res.PulleyJ1;
     const double jl1 = c * c * (w1 + w0 + wc) + pulleys;
     const double jl2 = c * c * (w2 + w0 + wc) + pulleys;
-    Divider div;
+    Divider div = EtaDivider(cv.CalcEta);
     std::optional<float> tl;
     bool inertiaOk = true;
     bool inertiaZero = false;
@@ -306,7 +316,7 @@ bool CalcInvFeedRollLoad(JobState& job, CalcVars& cv)
     const bool speedsOk = RunSpeeds(job, cv);
     CalcInverterTravel(job, cv, ItemF(in, 0), ItemF(in, 6));
 
-    Divider div;
+    Divider div = EtaDivider(cv.CalcEta);
     const double radius = d / 2.0 / 1000.0;
     // Two rolls: the guide friction and the roll pressure each act at the roll
     // surface.
@@ -332,7 +342,7 @@ bool CalcInvMainAxisLoad(JobState& job, CalcVars& cv)
     const bool speedsOk = RunSpeeds(job, cv);
     CalcInverterTravel(job, cv, ItemF(in, 0), ItemF(in, 6));
 
-    Divider div;
+    Divider div = EtaDivider(cv.CalcEta);
     const double tl = d1 / 2.0 / 1000.0 * div(t, eta) * i;
     const double jl =
         i * i *
@@ -359,7 +369,7 @@ bool CalcInvBallScrewLoad(JobState& job, CalcVars& cv)
 
     const double mass = w + w0;
     const double lead = bp / 1000.0 / TwoPi;
-    Divider div;
+    Divider div = EtaDivider(cv.CalcEta);
     std::optional<float> tl;
     if (Inclined(in)) {
         const Incline th = InclineOf(in);
@@ -393,7 +403,7 @@ bool CalcInvConveyorLoad(JobState& job, CalcVars& cv)
     CalcInverterTravel(job, cv, ItemF(in, 5), ItemF(in, 2));
 
     const double r = d / 2.0 / 1000.0;
-    Divider div;
+    Divider div = EtaDivider(cv.CalcEta);
     std::optional<float> tl;
     if (Inclined(in)) {
         const Incline th = InclineOf(in);
@@ -421,7 +431,7 @@ bool CalcInvFanPumpLoad(JobState& job, CalcVars& cv)
     const double q = Item(in, 0), h = Item(in, 1), eta = Item(in, 2), s = Item(in, 3);
     cv.CalcEta = ItemF(in, 2);
     // The efficiency is in percent here.
-    Divider div;
+    Divider div = EtaDivider(cv.CalcEta);
     const double p = div(q * h / InvFanPumpConst * 100.0, eta) * s;
     if (!div.Ok) {
         cv.CalcPower = 0.0f;

@@ -11,10 +11,18 @@
 // result fields of its construction only.
 //
 // Result: true when the load was computed. false when an input the formulas
-// divide by is zero (a mechanical efficiency of 0, or a pole count of 0 with
-// speeds in Hz): the values that depend on it are stored as "not computed"
-// (ResultValue -1, the matching working value 0), and the caller must not run
-// the selection.
+// divide by is zero, and the caller must not run the selection:
+//  - a mechanical efficiency of 0 in a construction whose torques divide by it
+//    (all but the table, whose efficiency only the segment torques see): TL is
+//    not computed, ResultValue(1) = -1 and CalcTL 0, whichever form the
+//    switches would take; where the lift-up and pull-down torques are
+//    computed, they are 0 in the working values and in LiftTorque,
+//    LowerTorque, HoldTorque. Fan and pump: P not computed, ResultValue(2) -1.
+//  - a pole count of 0 with speeds in Hz: the speeds are 0, ResultValue(2) -1
+//    (P needs the top speed), and for the carrier car and the lift, whose
+//    formulas test the top speed, TL and JL are -1 as well.
+// A diameter, lead or gear ratio of 0 divides nothing here: the load is 0.
+// Nothing computed is stored as NaN or infinity.
 
 struct JobState;
 struct CalcVars;

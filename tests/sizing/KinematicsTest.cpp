@@ -153,6 +153,24 @@ TEST(KinematicsTravelDistance, ChangeSegmentTakesMagnitudeOfSum)
     EXPECT_EQ(job.Result.SpeedV2, -100.0f);
 }
 
+TEST(KinematicsTravelDistance, ChangeSegmentOfNegativeSpeedsCountsForward)
+{
+    // Only the change segment takes a magnitude: -100 and -50 mm/s over 1, 1,
+    // 2, 1, 1 s give -50 - 100 + |-150| / 2 x 2 - 50 - 25 = -75 mm.
+    JobState job = InverterJob(MachineConveyor, {}, 1);
+    job.Input.DriveKind = 2;
+    job.Input.SpeedUnit = 0;
+    Profile p;
+    p.t1 = 1, p.t2 = 1, p.t3 = 2, p.t4 = 1, p.t5 = 1, p.v1 = -100, p.v2 = -50;
+    p.t7 = 1, p.t8 = 1, p.t9 = 2, p.t10 = 1, p.t11 = 1, p.v3 = 100, p.v4 = 50;
+    SetProfile(job, p);
+    CalcVars cv;
+    BeginCalculationRun(job, cv);
+    CalcTravelDistance(job, cv, 100, 1);
+    EXPECT_EQ(job.Result.MoveDistFwd, -75.0f);
+    EXPECT_EQ(job.Result.MoveDistRev, 375.0f);
+}
+
 TEST(KinematicsTravelDistance, ServoRpmConvertsAndManualRpmLeavesAllZero)
 {
     JobState job = InverterJob(MachineConveyor, {}, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "KinematicsTestJob.h"
 #include "job/JobState.h"
@@ -112,6 +113,24 @@ TEST(SegmentTorqueFormula, TestValueRoundedToFloatDecidesTheCode)
     const float xf = tl * 0.5f - (1500.0f * 0.1f) * kf;
     EXPECT_LE(xf, 0.0f);
     EXPECT_NE(t, -1.57079482f);
+}
+
+TEST(SegmentTorqueFormula, TestValueRoundedToFloatCanVanish)
+{
+    // X = TL eta - Ns JL K with TL the smallest float, eta 0.5 and JL 0 is
+    // 2^-150 in double, above 0 (code 2); as a float it rounds to 0, so X <= 0
+    // and the segment takes code 1. The rounding of X decides the code.
+    CalcVars cv;
+    cv.CalcJL = 0;
+    cv.CalcJM = 0.01f;
+    const float tl = std::numeric_limits<float>::denorm_min();
+    ASSERT_GT(static_cast<double>(tl) * 0.5, 0.0);
+    ASSERT_EQ(static_cast<float>(static_cast<double>(tl) * 0.5), 0.0f);
+    float t = 0;
+    int code = 0;
+    ASSERT_TRUE(CalcSegmentTorque(cv, 0, 1500, 1, tl, 0.5f, t, code));
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(NearRel(t, -0.01 * 2 * 3.14159 / 60 * 1500));
 }
 
 // Builds the run of a segment table: speeds N1..N4 and a profile.
