@@ -1,0 +1,697 @@
+#include "machine/MachineSpecScreens.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/NumberText.h"
+#include "job/JobState.h"
+#include "job/RecentFiles.h"
+#include "platform/Twips.h"
+#include "platform/Validation.h"
+#include "shell/MachineScreens.h"
+#include "sizing/CatalogImage.h"
+#include "sizing/ChainSizes.h"
+
+namespace {
+
+using Rows = std::vector<int>;
+
+Rows Range(int from, int to)
+{
+    Rows r;
+    for (int k = from; k <= to; ++k)
+        r.push_back(k);
+    return r;
+}
+
+const std::array<MachineScreenSpec, 11> Specs = {{
+    {"FrmInvMotor1", 0, 3,
+     {{"Weight of cart :", "kg"}, {"Max. load :", "kg"}, {"Wheel diameter :", "mm"}, {"Total gear ratio :", ""},
+      {"Friction coefficient :", ""}, {"Mechanical efficiency :", ""}, {"Factor of safety :", ""},
+      {"Counter weight :", "kg"}},
+     {Range(0, 7), {}}, {nullptr, nullptr}, true, false, -1, DiameterWays::None},
+    {"FrmInvMotor2", 1, 5,
+     {{"Mass of a cage nadono :", "kg"}, {"Mass of work :", "kg"}, {"Mass of work :", "kg"}, {"Mass of counter :", "kg"},
+      {"Diameter of axis :", "mm"}, {"Total gear ratio :", ""}, {"Inertia of reducer :", "kg·m²"},
+      {"Mechanical efficiency :", "%"}, {"Mass of chain", "kg"}},
+     {Range(0, 8), {}}, {nullptr, nullptr}, true, false, -1, DiameterWays::None},
+    {"FrmInvMotor3", 2, NoGearItem,
+     {{"Flow rate :", "m³/min"}, {"Pressure :", "Pa"}, {"Mechanical efficiency :", ""}, {"Factor of safety :", ""}},
+     {Range(0, 3), {}}, {nullptr, nullptr}, false, true, -1, DiameterWays::None},
+    {"FrmInvMotor4", 3, NoGearItem,
+     {{"Flow rate :", "m³/min"}, {"Head (net) :", "m"}, {"Mechanical efficiency :", ""}, {"Factor of safety :", ""}},
+     {Range(0, 3), {}}, {nullptr, nullptr}, false, true, -1, DiameterWays::None},
+    {"FrmSrvMotor1", 4, 8,
+     {{"Diameter of table :", "mm"}, {"Width of table :", "mm"}, {"Supporting friction coefficient :", ""},
+      {"Support friction radius :", "mm"}, {"Number of work :", ""}, {"Mass of work :", "kg"},
+      {"Action radius of thrust of load", "mm"}, {"Load force :", "N"}, {"Total gear ratio :", ""},
+      {"Inertia of reducer :", "x 10^-4 kg·m²"}, {"Mechanical efficiency :", ""}, {"Factor of safety :", ""}},
+     {Range(0, 11), Range(0, 10)}, {"Material of table :", nullptr}, true, false, -1, DiameterWays::None},
+    {"FrmSrvMotor2", 5, 6,
+     {{"Diameter of roll :", "mm"}, {"Width of roll :", "mm"}, {"Load force :", "N"}, {"Roll pressure :", "N"},
+      {"Friction coefficient of guide :", ""}, {"Mass of work :", "kg"}, {"Total gear ratio :", ""},
+      {"Inertia of reducer :", "x 10^-4 kg·m²"}, {"Mechanical efficiency :", ""}, {"", ""}},
+     // The servo system shows item 9 just below item 1.
+     {Range(0, 9), {0, 1, 9, 2, 3, 4, 5, 6, 7, 8}}, {"Material of roll :", nullptr}, true, true, -1,
+     DiameterWays::None},
+    {"FrmSrvMotor3", 6, 6,
+     {{"Outside diameter of roll :", "mm"}, {"Inside diameter of roll :", "mm"}, {"Width of roll :", "mm"},
+      {"Diameter of axis :", "mm"}, {"Length of axis :", "mm"}, {"Tension :", "N"}, {"Total gear ratio :", ""},
+      {"Inertia of reducer :", "x 10^-4 kg·m²"}, {"Mechanical efficiency :", ""}, {"Factor of safety :", ""}},
+     {Range(0, 9), Range(0, 8)}, {"Material of roll :", "Materia of axis :"}, true, true, -1, DiameterWays::None},
+    {"FrmSrvMotor4", 7, 6,
+     {{"Lead length of screw :", "mm"}, {"Length of screw :", "mm"}, {"Diameter of screw :", "mm"},
+      {"Load force :", "N"}, {"Friction coefficient of guide :", ""}, {"Mass of work :", "kg"},
+      {"Total gear ratio :", ""}, {"Inertia of reducer :", "x 10^-4 kg·m²"}, {"Mechanical efficiency :", ""},
+      {"", "N"}, {"?", ""}, {"?", "kg"}},
+     // The inverter hides item 11, puts item 10 in the last place and item 9 just above item 5.
+     {Rows{0, 1, 2, 3, 4, 9, 5, 6, 7, 8, 10}, Range(0, 11)}, {"Specific gravity :", nullptr}, true, true, 11,
+     DiameterWays::None},
+    {"FrmSrvMotor5", 8, 7,
+     {{"Diameter of pinion :", "mm"}, {"Module :", "mm"}, {"Number of cog :", ""}, {"Width of pinion :", "mm"},
+      {"Load force :", "N"}, {"Friction coefficient of guide :", ""}, {"Mass of work :", "kg"},
+      {"Total gear ratio :", ""}, {"Inertia of reducer :", "x 10^-4 kg·m²"}, {"Mechanical efficiency :", ""},
+      {"Counter weight :", "kg"}},
+     {Rows{}, Range(3, 10)}, {nullptr, nullptr}, true, true, 10, DiameterWays::Pinion},
+    {"FrmSrvMotor6", 9, 2,
+     {{"Friction coefficient of guide :", ""}, {"Mass of work :", "kg"}, {"Total gear ratio :", ""},
+      {"Inertia of reducer :", "x 10^-4 kg·m²"}, {"Mechanical efficiency :", ""}, {"Diameter of pulley :", "mm"},
+      {"?", "mm"}, {"Number of pulley :", ""}, {"?", "kg"}},
+     // The inverter hides items 7 and 8; item 6 (its counterweight) takes their place.
+     {Range(0, 6), Range(0, 8)}, {"Material of pulley :", nullptr}, true, false, 8, DiameterWays::None},
+    {"FrmSrvMotor7", 10, 7,
+     {{"Diameter of sprocket :", "mm"}, {"Number of cog :", ""}, {"Width of sprocket :", "mm"},
+      {"Number of sprocket :", ""}, {"Load force :", "N"}, {"Friction coefficient of guide :", ""},
+      {"Mass of work :", "kg"}, {"Total gear ratio :", ""}, {"Inertia of reducer :", "x 10^-4 kg·m²"},
+      {"Mechanical efficiency :", ""}, {"Counter weight :", "kg"}},
+     {Rows{}, Range(2, 10)}, {nullptr, nullptr}, true, true, 10, DiameterWays::Sprocket},
+}};
+
+// The layout, in twips.
+constexpr int ContentWidth = 10680;
+constexpr int ContentHeight = 6940;
+constexpr int LeftX = 240;
+constexpr int LeftWidth = 4320;
+constexpr int PictureTop = 480;
+constexpr int PictureHeight = 2520;
+constexpr int LowerTop = 3100;          // below the picture: materials, "Moved distance", Image2
+constexpr int ItemLabelX = 4560;
+constexpr int ItemLabelWidth = 3140;
+constexpr int ItemBoxX = 7760;
+constexpr int ItemBoxWidth = 1200;
+constexpr int ItemUnitX = 9020;
+constexpr int ItemUnitWidth = 1620;
+constexpr int RowTop = 480;
+constexpr int RowStep = 380;
+constexpr int BoxHeight = 345;
+constexpr int LabelHeight = 250;
+constexpr int LabelDrop = 60;           // a caption sits this much below its box's top
+// Inside the "Moved distance" frame.
+constexpr int WayOptionX = 120;
+constexpr int WayLabelX = 380;
+constexpr int WayLabelWidth = 1960;
+constexpr int WayBoxX = 2400;
+constexpr int WayUnitX = 3660;
+constexpr int WayRowTop = 300;
+constexpr int WayRowStep = 420;
+
+int ItemTop(int row)
+{
+    return RowTop + row * RowStep;
+}
+
+QFont ArialFont(double points)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    return f;
+}
+
+// The slash drawn between the two gear-ratio boxes.
+class SlashLine : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1.5));
+        p.drawLine(QPointF(width() * 0.25, height() - 2.0), QPointF(width() * 0.75, 2.0));
+    }
+};
+
+QLabel* NewLabel(const QString& text, QWidget* parent, const char* name = nullptr)
+{
+    auto* l = new QLabel(text, parent);
+    if (name)
+        l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QLineEdit* NewBox(QWidget* parent, int maxLength, const QString& name)
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(name);
+    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A limit on typing only: texts the screen writes itself (a computed diameter) stay whole.
+    b->setProperty("TypedMaxLength", maxLength);
+    b->setFont(ArialFont(12));
+    return b;
+}
+
+void SetRed(QLabel* l)
+{
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, plat::VbColor(0x000000FF));
+    l->setPalette(pal);
+}
+
+// A small drawing of the drive train (motor, reducer and shaft) for the screens' second picture.
+QImage DriveTrainPicture(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    p.setPen(QPen(QColor(40, 40, 40), 1.5));
+    p.setBrush(QColor(200, 215, 235));
+    p.drawRect(QRectF(w * 0.08, h * 0.3, w * 0.34, h * 0.4));
+    p.setBrush(QColor(230, 230, 230));
+    p.drawRect(QRectF(w * 0.42, h * 0.36, w * 0.2, h * 0.28));
+    p.drawLine(QPointF(w * 0.62, h * 0.5), QPointF(w * 0.92, h * 0.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(w * 0.8, h * 0.5), h * 0.22, h * 0.22);
+    return image;
+}
+
+} // namespace
+
+const std::array<MachineScreenSpec, 11>& MachineScreenSpecs()
+{
+    return Specs;
+}
+
+const MachineScreenSpec* MachineScreenSpecOf(const QString& name)
+{
+    for (const MachineScreenSpec& s : Specs)
+        if (name == QLatin1String(s.name))
+            return &s;
+    return nullptr;
+}
+
+MachineSpecScreen::MachineSpecScreen(const MachineScreenSpec& spec)
+    : MachineScreen(QString::fromLatin1(spec.name)), spec_(spec)
+{
+    setWindowTitle(QStringLiteral("Korvane Dravix software - Machine composition"));
+    setFont(ArialFont(9));
+
+    Lbltrair = NewLabel(QString(), Frm1, "Lbltrair");
+    QFont title = ArialFont(12);
+    title.setBold(true);
+    Lbltrair->setFont(title);
+    plat::Place(Lbltrair, LeftX, 80, 8000, 330);
+
+    Image1 = NewLabel(QString(), Frm1, "Image1");
+    Image1->setScaledContents(true);
+    Image1->setFrameShape(QFrame::Box);
+    plat::Place(Image1, LeftX, PictureTop, LeftWidth, PictureHeight);
+    if (spec_.machineType == MachinePump) {
+        LblNote = NewLabel(QStringLiteral("Suction pump"), Frm1, "LblNote");
+        plat::Place(LblNote, LeftX + LeftWidth - 1500, PictureTop + PictureHeight - 330, 1400, LabelHeight);
+        LblNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    if (spec_.ways != DiameterWays::None)
+        BuildWays();
+    BuildItems();
+    BuildMaterials();
+
+    if (spec_.image2) {
+        Image2 = NewLabel(QString(), Frm1, "Image2");
+        Image2->setScaledContents(true);
+        Image2->setFrameShape(QFrame::Box);
+        if (spec_.ways != DiameterWays::None)
+            plat::Place(Image2, LeftX, LowerTop + 1740, 1440, 700);
+        else
+            plat::Place(Image2, LeftX, LowerTop, 1440, 1080);
+    }
+    if (spec_.machineType == MachineTable) {
+        Lbl1 = NewLabel(QStringLiteral("*Distance of location from center of table from \n"
+                                       "   which load force is applied"),
+                        Frm1, "Lbl1");
+        SetRed(Lbl1);
+        plat::Place(Lbl1, LeftX, LowerTop + 1100, LeftWidth, 480);
+    }
+    if (spec_.counterWeightItem >= 0) {
+        LblCntWt = NewLabel(QStringLiteral("Vertical motion only"), Frm1, "LblCntWt");
+        LblCntWt->setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+    BuildBottom();
+
+    SetContentSize(ContentWidth, ContentHeight);
+    resize(plat::ToPixelsX(10785), plat::ToPixelsY(8310));
+}
+
+void MachineSpecScreen::PlaceItem(int k, int top, QWidget* parent)
+{
+    // In the frame the caption is narrower, the box and unit follow it.
+    const bool inFrame = parent != Frm1;
+    const int labelX = inFrame ? WayLabelX : ItemLabelX;
+    const int labelW = inFrame ? WayLabelWidth : ItemLabelWidth;
+    const int boxX = inFrame ? WayBoxX : ItemBoxX;
+    const int unitX = inFrame ? WayUnitX : ItemUnitX;
+    const int unitW = inFrame ? 560 : ItemUnitWidth;
+    plat::Place(LblTrai[k], labelX, top + LabelDrop, labelW, LabelHeight);
+    plat::Place(TxtTrai[k], boxX, top, ItemBoxWidth, BoxHeight);
+    plat::Place(LblUnit[k], unitX, top + LabelDrop, unitW, LabelHeight);
+    if (k == spec_.gearItem && TxtGDTrai[0]) {
+        plat::Place(TxtGDTrai[0], boxX, top, 560, BoxHeight);
+        if (auto* slash = Frm1->findChild<QWidget*>(QStringLiteral("Line1")))
+            plat::Place(slash, boxX + 560, top, 80, BoxHeight);
+        plat::Place(TxtGDTrai[1], boxX + 640, top, 560, BoxHeight);
+    }
+}
+
+void MachineSpecScreen::BuildWays()
+{
+    Frm = new QGroupBox(QStringLiteral("Moved distance"), Frm1);
+    Frm->setObjectName(QStringLiteral("Frm"));
+    plat::Place(Frm, LeftX, LowerTop, LeftWidth, 1640);
+    for (int i = 0; i < 2; ++i) {
+        OptTrai[i] = new QRadioButton(Frm);
+        OptTrai[i]->setObjectName(QStringLiteral("OptTrai_%1").arg(i));
+        OptTrai[i]->setAutoExclusive(true);
+        connect(OptTrai[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !codeSetsOption_)
+                OnOptTraiSelected(i);
+        });
+    }
+    plat::Place(OptTrai[0], WayOptionX, WayRowTop + 50, 240, 240);
+    plat::Place(OptTrai[1], WayOptionX, WayRowTop + WayRowStep + 50, 240, 240);
+}
+
+void MachineSpecScreen::BuildItems()
+{
+    const int count = int(spec_.items.size());
+    for (int k = 0; k < count; ++k) {
+        const bool inFrame = (spec_.ways == DiameterWays::Pinion && k <= 2) ||
+                             (spec_.ways == DiameterWays::Sprocket && k <= 1);
+        QWidget* parent = inFrame ? static_cast<QWidget*>(Frm) : Frm1;
+        LblTrai[k] = NewLabel(QString::fromUtf8(spec_.items[k].caption), parent);
+        LblTrai[k]->setObjectName(QStringLiteral("LblTrai_%1").arg(k));
+        LblTrai[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        TxtTrai[k] = NewBox(parent, 7, QStringLiteral("TxtTrai_%1").arg(k));
+        LblUnit[k] = NewLabel(QString::fromUtf8(spec_.items[k].unit), parent);
+        LblUnit[k]->setObjectName(QStringLiteral("LblUnit_%1").arg(k));
+        if (k == spec_.gearItem) {
+            // The gear ratio is typed as numerator over denominator; the item's own box only
+            // holds the ratio.
+            TxtTrai[k]->hide();
+            TxtTrai[k]->setEnabled(false);
+            TxtGDTrai[0] = NewBox(Frm1, 4, QStringLiteral("TxtGDTrai_0"));
+            auto* slash = new SlashLine(Frm1);
+            slash->setObjectName(QStringLiteral("Line1"));
+            TxtGDTrai[1] = NewBox(Frm1, 4, QStringLiteral("TxtGDTrai_1"));
+            WireGearBoxes(k);
+            continue;
+        }
+        std::function<void()> before;
+        if (spec_.ways == DiameterWays::Pinion && k <= 2)
+            before = [this, k] { SelectOptTrai(k == 0 ? 0 : 1); };
+        else if (spec_.ways == DiameterWays::Sprocket && k <= 1)
+            before = [this, k] { SelectOptTrai(k); };
+        WireItemBox(k, before);
+        if (spec_.ways == DiameterWays::Pinion && (k == 1 || k == 2))
+            connect(TxtTrai[k], &QLineEdit::textChanged, this, [this, k] { PinionItemChanged(k); });
+        if (spec_.ways == DiameterWays::Sprocket && k == 1)
+            connect(TxtTrai[k], &QLineEdit::textChanged, this, [this, k] { SprocketItemChanged(k); });
+    }
+    // The frame items have fixed places.
+    if (spec_.ways == DiameterWays::Pinion) {
+        for (int k = 0; k <= 2; ++k)
+            PlaceItem(k, WayRowTop + k * WayRowStep, Frm);
+    } else if (spec_.ways == DiameterWays::Sprocket) {
+        PlaceItem(0, WayRowTop, Frm);
+        PlaceItem(1, WayRowTop + 2 * WayRowStep, Frm);
+    }
+}
+
+void MachineSpecScreen::BuildMaterials()
+{
+    if (spec_.ways == DiameterWays::Sprocket) {
+        // The chain-size list, in the "Moved distance" frame beside way 1.
+        LblCmbTrai0 = NewLabel(QStringLiteral("Size of chain :"), Frm, "LblCmbTrai_0");
+        LblCmbTrai0->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        plat::Place(LblCmbTrai0, WayLabelX, WayRowTop + WayRowStep + LabelDrop, WayLabelWidth, LabelHeight);
+        CmbTrai[0] = new QComboBox(Frm);
+        CmbTrai[0]->setObjectName(QStringLiteral("CmbTrai_0"));
+        CmbTrai[0]->setFont(ArialFont(11.25));
+        plat::Place(CmbTrai[0], WayBoxX, WayRowTop + WayRowStep - 15, 1300, 375);
+        LblCmbUnit[0] = NewLabel(QString(), Frm, "LblCmbUnit_0");
+        LblCmbUnit[0]->hide();
+        connect(CmbTrai[0], &QComboBox::activated, this, [this](int) { ChainSize_Click(); });
+        return;
+    }
+    const int left = spec_.image2 ? LeftX + 1560 : LeftX;
+    const int width = spec_.image2 ? LeftWidth - 1620 : LeftWidth;
+    for (int j = 0; j < MaxMaterials; ++j) {
+        if (!spec_.materialCaptions[j])
+            continue;
+        FraCmb[j] = new QGroupBox(QString::fromLatin1(spec_.materialCaptions[j]), Frm1);
+        FraCmb[j]->setObjectName(QStringLiteral("FraCmb_%1").arg(j));
+        plat::Place(FraCmb[j], left, LowerTop + j * 1020, width, 960);
+        OptCmb[2 * j] = new QRadioButton(FraCmb[j]);
+        OptCmb[2 * j]->setObjectName(QStringLiteral("OptCmb_%1").arg(2 * j));
+        plat::Place(OptCmb[2 * j], 120, 280, 240, 240);
+        CmbTrai[j] = new QComboBox(FraCmb[j]);
+        CmbTrai[j]->setObjectName(QStringLiteral("CmbTrai_%1").arg(j));
+        CmbTrai[j]->setFont(ArialFont(11.25));
+        plat::Place(CmbTrai[j], 420, 220, std::min(2200, width - 540), 360);
+        OptCmb[2 * j + 1] = new QRadioButton(QStringLiteral("Others"), FraCmb[j]);
+        OptCmb[2 * j + 1]->setObjectName(QStringLiteral("OptCmb_%1").arg(2 * j + 1));
+        plat::Place(OptCmb[2 * j + 1], 120, 620, 900, 280);
+        TxtCmbTrai[j] = NewBox(FraCmb[j], 7, QStringLiteral("TxtCmbTrai_%1").arg(j));
+        plat::Place(TxtCmbTrai[j], 1020, 590, 860, BoxHeight);
+        LblCmbUnit[j] = NewLabel(QStringLiteral("kg/m^3"), FraCmb[j]);
+        LblCmbUnit[j]->setObjectName(QStringLiteral("LblCmbUnit_%1").arg(j));
+        plat::Place(LblCmbUnit[j], 1920, 640, width - 1950, LabelHeight);
+        OptCmb[2 * j]->setChecked(true);
+        WireMaterial(j);
+    }
+}
+
+void MachineSpecScreen::BuildBottom()
+{
+    FrmInput1 = new QGroupBox(Frm1);
+    FrmInput1->setObjectName(QStringLiteral("FrmInput1"));
+    FrmInput1->setFont(ArialFont(11.25));
+    plat::Place(FrmInput1, ItemLabelX, 5080, ContentWidth - ItemLabelX - 40, 480);
+    LblInputMsg = NewLabel(QString(), FrmInput1, "LblInputMsg");
+    LblInputMsg->setAlignment(Qt::AlignCenter);
+    plat::Place(LblInputMsg, 60, 60, ContentWidth - ItemLabelX - 160, 380);
+    FrmInput1->hide();
+
+    LblAttention1 = NewLabel(QStringLiteral("Attention"), Frm1, "LblAttention1");
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    LblAttention1->setFont(underlined);
+    SetRed(LblAttention1);
+    plat::Place(LblAttention1, LeftX, 5660, 1200, LabelHeight);
+    const QString note = QStringLiteral("If all yellow items are not input, it does not advance it to the following screen. ");
+    LblAttention2 = NewLabel(spec_.machineType == MachineMainAxis
+                                 ? QStringLiteral("If all yellow items are not input, it does not\nadvance it to the following screen. ")
+                                 : note,
+                             Frm1, "LblAttention2");
+    SetRed(LblAttention2);
+    plat::Place(LblAttention2, LeftX, 5900, 8000, 480);
+    LblAttention2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    if (spec_.pulley) {
+        CmdPulley = new QPushButton(QStringLiteral("Pulley"), Frm1);
+        CmdPulley->setObjectName(QStringLiteral("CmdPulley"));
+        plat::Place(CmdPulley, LeftX, 6440, 1100, 420);
+        Frame2 = new QGroupBox(Frm1);
+        Frame2->setObjectName(QStringLiteral("Frame2"));
+        plat::Place(Frame2, LeftX + 1220, 6360, 2800, 560);
+        OptPulley[0] = new QRadioButton(QStringLiteral("apply"), Frame2);
+        OptPulley[0]->setObjectName(QStringLiteral("OptPulley_0"));
+        plat::Place(OptPulley[0], 160, 160, 1100, 300);
+        OptPulley[1] = new QRadioButton(QStringLiteral("Not apply"), Frame2);
+        OptPulley[1]->setObjectName(QStringLiteral("OptPulley_1"));
+        plat::Place(OptPulley[1], 1360, 160, 1360, 300);
+        OptPulley[1]->setChecked(true);
+        WirePulley();
+    }
+
+    CmdOk = new QPushButton(QStringLiteral("OK"), Frm1);
+    CmdOk->setObjectName(QStringLiteral("CmdOk"));
+    CmdCancel = new QPushButton(QStringLiteral("Back"), Frm1);
+    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
+    CmdEnd = new QPushButton(QStringLiteral("Exit"), Frm1);
+    CmdEnd->setObjectName(QStringLiteral("CmdEnd"));
+    plat::Place(CmdOk, 6420, 6440, 1260, 420);
+    plat::Place(CmdCancel, 7800, 6440, 1260, 420);
+    plat::Place(CmdEnd, 9180, 6440, 1260, 420);
+    for (QPushButton* b : {CmdOk, CmdCancel, CmdEnd})
+        b->setAutoDefault(false);
+    plat::SetCausesValidation(CmdEnd, false);
+    connect(CmdOk, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
+    UseExitButton(CmdEnd);
+}
+
+void MachineSpecScreen::ArrangeForDrive()
+{
+    const int drive = Job().Input.DriveKind;
+    int d = drive == 2 ? 1 : 0;
+    if (spec_.rows[d].empty())
+        d = 1 - d;
+    const Rows& rows = spec_.rows[d];
+    const int count = int(spec_.items.size());
+    const bool frameItems = spec_.ways != DiameterWays::None;
+    for (int k = 0; k < count; ++k) {
+        const bool inFrame = frameItems && TxtTrai[k]->parentWidget() == Frm;
+        if (inFrame)
+            continue;
+        const bool shown = std::find(rows.begin(), rows.end(), k) != rows.end();
+        LblTrai[k]->setVisible(shown);
+        LblUnit[k]->setVisible(shown);
+        TxtTrai[k]->setVisible(shown && k != spec_.gearItem);
+        if (k == spec_.gearItem) {
+            TxtGDTrai[0]->setVisible(shown);
+            TxtGDTrai[1]->setVisible(shown);
+        }
+    }
+    QWidget* previous = nullptr;
+    auto chain = [&previous](QWidget* w) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    };
+    if (Frm) {
+        chain(TxtTrai[0]);
+        if (spec_.ways == DiameterWays::Pinion) {
+            chain(TxtTrai[1]);
+            chain(TxtTrai[2]);
+        } else {
+            chain(CmbTrai[0]);
+            chain(TxtTrai[1]);
+        }
+    }
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int k = rows[r];
+        PlaceItem(k, ItemTop(int(r)), Frm1);
+        if (k == spec_.gearItem) {
+            chain(TxtGDTrai[0]);
+            chain(TxtGDTrai[1]);
+        } else {
+            chain(TxtTrai[k]);
+        }
+        if (k == spec_.counterWeightItem && LblCntWt)
+            plat::Place(LblCntWt, ItemLabelX + 240, ItemTop(int(r)) + LabelDrop, 1600, LabelHeight);
+    }
+    if (LblCntWt) {
+        const bool shown = std::find(rows.begin(), rows.end(), spec_.counterWeightItem) != rows.end();
+        LblCntWt->setVisible(shown);
+    }
+    // The material lists the drive uses.
+    const int lists = MachineTableFor(spec_.machineType).materialCount[d];
+    for (int j = 0; j < MaxMaterials; ++j)
+        if (FraCmb[j]) {
+            FraCmb[j]->setVisible(j < lists);
+            if (j < lists) {
+                chain(OptCmb[2 * j]);
+                chain(CmbTrai[j]);
+                chain(OptCmb[2 * j + 1]);
+                chain(TxtCmbTrai[j]);
+            }
+        }
+    if (CmdPulley) {
+        chain(CmdPulley);
+        chain(OptPulley[0]);
+        chain(OptPulley[1]);
+    }
+    chain(CmdOk);
+    chain(CmdCancel);
+    chain(CmdEnd);
+}
+
+void MachineSpecScreen::OnLoad()
+{
+    JobState& job = Job();
+    job.CurForm = this;
+    CurFormName() = objectName();
+    setWindowTitle(QStringLiteral("Korvane Dravix - Machine construction - ") + job.JobTitle);
+
+    const QImage picture = QImage::fromData(ReadMachinePicture(PictureNumber(job.Input.DriveKind, job.Input.MachineType)));
+    if (!picture.isNull())
+        Image1->setPixmap(QPixmap::fromImage(picture));
+    if (Image2)
+        Image2->setPixmap(QPixmap::fromImage(DriveTrainPicture(QSize(Image2->width(), Image2->height()))));
+
+    ShowMachineTitle();
+    ArrangeItemsForDrive();
+    LoadInputItems(job.Input.ItemCount, job.Input.MaterialCount);
+    job.GearItemIndex = static_cast<int16_t>(spec_.gearItem);
+    const int g = spec_.gearItem;
+    const bool hasGear = g != NoGearItem && TxtGDTrai[0];
+    if (hasGear)
+        InitGearRatioBoxes();
+    if (job.InputDoneFlags != 0) {
+        RestoringInput = true;
+        RestoreMachineInput();
+        RestoringInput = false;
+        if (hasGear) {
+            if (g < 31 && (job.EnteredMask & job.RequiredMask & (int32_t(1) << g)))
+                SetBackColor(TxtGDTrai[1], WindowBackColor);
+            TxtTrai[g]->setText(NumText(job.Input.GearData[0]));
+            TxtGDTrai[0]->setText(NumText(job.Input.GearData[1]));
+            TxtGDTrai[1]->setText(NumText(job.Input.GearData[2]));
+        }
+    }
+    LoadRecentMenu(this);
+    CenterOnScreen();
+}
+
+void MachineSpecScreen::CmdOk_Click()
+{
+    ProceedFromMachineScreen(spec_.gearItem);
+}
+
+void MachineSpecScreen::CmdCancel_Click()
+{
+    ReturnFromMachineScreen(spec_.gearItem);
+}
+
+std::vector<int> MachineSpecScreen::WayItems(int way) const
+{
+    if (spec_.ways == DiameterWays::Pinion)
+        return way == 0 ? std::vector<int>{0} : std::vector<int>{1, 2};
+    if (spec_.ways == DiameterWays::Sprocket)
+        return way == 0 ? std::vector<int>{0} : std::vector<int>{1};
+    return {};
+}
+
+int32_t MachineSpecScreen::WayBits(int way) const
+{
+    int32_t bits = 0;
+    for (int k : WayItems(way))
+        bits |= int32_t(1) << k;
+    return bits;
+}
+
+void MachineSpecScreen::OnOptTraiSelected(int i)
+{
+    if (spec_.ways == DiameterWays::None || i < 0 || i > 1)
+        return;
+    JobState& job = Job();
+    const int other = 1 - i;
+    for (int k : WayItems(other)) {
+        SetBackColor(TxtTrai[k], WindowBackColor);
+        LblTrai[k]->setEnabled(false);
+        LblUnit[k]->setEnabled(false);
+    }
+    for (int k : WayItems(i)) {
+        LblTrai[k]->setEnabled(true);
+        LblUnit[k]->setEnabled(true);
+    }
+    job.RequiredMask |= ParkedRequiredMask;
+    ParkedRequiredMask = job.RequiredMask & WayBits(other);
+    job.RequiredMask ^= ParkedRequiredMask;
+    for (int k : WayItems(i)) {
+        const int32_t bit = int32_t(1) << k;
+        if (!(job.EnteredMask & job.RequiredMask & bit))
+            SetBackColor(TxtTrai[k], RequiredColor);
+    }
+    job.CurOption = static_cast<int16_t>(i);
+}
+
+void MachineSpecScreen::PinionItemChanged(int k)
+{
+    if (RestoringInput || (k != 1 && k != 2))
+        return;
+    const QString module = TxtTrai[1]->text();
+    const QString teeth = TxtTrai[2]->text();
+    if (module.isEmpty() || teeth.isEmpty())
+        return;
+    double m = 0, z = 0;
+    if (!ParseNumber(module, &m) || !ParseNumber(teeth, &z)) {
+        TxtTrai[0]->setText(QStringLiteral("0"));
+        return;
+    }
+    const double d = z * m;
+    TxtTrai[0]->setText(std::isfinite(d) ? NumText(d) : QStringLiteral("0"));
+}
+
+void MachineSpecScreen::SprocketItemChanged(int k)
+{
+    if (k != 1 || TxtTrai[1]->text().isEmpty() || RestoringInput)
+        return;
+    const int size = CmbTrai[0]->currentIndex();
+    if (size < 0 || size >= ChainSizeCount)
+        return;
+    double z = 0;
+    if (!ParseNumber(TxtTrai[1]->text(), &z)) {
+        TxtTrai[0]->setText(QStringLiteral("0"));
+        return;
+    }
+    const double d = z * double(ChainPitch(size)) / 3.14159;
+    TxtTrai[0]->setText(std::isfinite(d) ? NumText(d) : QStringLiteral("0"));
+    TxtTrai[2]->setText(NumText(ChainWidth(size)));
+}
+
+void MachineSpecScreen::ChainSize_Click()
+{
+    JobState& job = Job();
+    job.EventLock = false;
+    const int size = CmbTrai[0]->currentIndex();
+    job.Input.MaterialIndex[0] = static_cast<int16_t>(size);
+    double z = 0;
+    if (size < 0 || size >= ChainSizeCount || !ParseNumber(TxtTrai[1]->text(), &z)) {
+        TxtTrai[0]->setText(QStringLiteral("0"));
+        return;
+    }
+    const double d = z * double(ChainPitch(size)) / 3.14159;
+    TxtTrai[0]->setText(std::isfinite(d) ? NumText(d) : QStringLiteral("0"));
+    TxtTrai[2]->setText(NumText(ChainWidth(size)));
+    SelectOptTrai(1);
+}
+
+namespace {
+
+template <class T>
+void Register(const char* name)
+{
+    RegisterScreen(QString::fromLatin1(name), [] { return static_cast<plat::Form*>(plat::Load<T>()); });
+}
+
+} // namespace
+
+void RegisterMachineSpecScreens()
+{
+    Register<FrmInvMotor1>("FrmInvMotor1");
+    Register<FrmInvMotor2>("FrmInvMotor2");
+    Register<FrmInvMotor3>("FrmInvMotor3");
+    Register<FrmInvMotor4>("FrmInvMotor4");
+    Register<FrmSrvMotor1>("FrmSrvMotor1");
+    Register<FrmSrvMotor2>("FrmSrvMotor2");
+    Register<FrmSrvMotor3>("FrmSrvMotor3");
+    Register<FrmSrvMotor4>("FrmSrvMotor4");
+    Register<FrmSrvMotor5>("FrmSrvMotor5");
+    Register<FrmSrvMotor6>("FrmSrvMotor6");
+    Register<FrmSrvMotor7>("FrmSrvMotor7");
+}

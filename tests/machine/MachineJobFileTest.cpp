@@ -1,0 +1,134 @@
+// A job file read through the job file reader reopens the construction's machine screen with
+// the stored inputs; a file with odd counts, indices and options opens without a crash.
+#include "MachineScreenFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "job/JobFile.h"
+#include "job/JobImage.h"
+#include "platform/CommonDialog.h"
+
+using namespace machinetest;
+
+namespace {
+
+// What the reader needs of the main window: the machine screen by construction, shown.
+class Host : public JobFileHost {
+public:
+    plat::CommonDialog& Dialog() override { return dialog; }
+    void SetMainCaption(const QString&) override {}
+    void RestorePictureColor(int) override {}
+    void CloseJobScreens() override { ::CloseJobScreens(); }
+    QObject* MachineScreenFor(int machineType) override { return LoadScreen(MachineScreenName(machineType)); }
+    RecentMenuTarget* MainMenu() override { return nullptr; }
+    RecentMenuTarget* ResultMenu() override { return nullptr; }
+    void SetResultCaption(const QString&) override {}
+    void ShowOpenedJob(const QString&) override
+    {
+        if (auto* form = qobject_cast<plat::Form*>(Job().CurForm))
+            form->Show();
+    }
+    plat::CommonDialog dialog;
+};
+
+class MachineJobFile : public MachineScreenTest {
+protected:
+    // Writes the records of `state` as a job file and opens it as a recent file is opened.
+    int OpenJob(JobState state)
+    {
+        state.Input.JobFileVersion = JobFileStamp;
+        const QString path = dir_.filePath(QStringLiteral("job.kvr"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(JobFileImage(state));
+        f.close();
+        Job().RecentOpen = true;
+        Job().RecentOpenPath = path;
+        const int result = OpenJobFile(host_);
+        Job().RecentOpen = false;
+        return result;
+    }
+    QTemporaryDir dir_;
+    Host host_;
+};
+
+} // namespace
+
+TEST_F(MachineJobFile, AJobFileShowsItsMachineInputsAgain)
+{
+    JobState state;
+    JobInputRec& in = state.Input;
+    in.MachineType = MachineFeedRoll;
+    in.DriveKind = 2;
+    in.ItemCount = 10;
+    in.MaterialCount = 1;
+    for (int k = 0; k < 10; ++k)
+        in.MachineData[k] = 10.5f + k;
+    in.GearData = {2, 7, 3};
+    in.MachineInMask = 0x3FF;
+    in.DensityFromList = {false, false};
+    in.Density = {2500, 0};
+    in.PulleyApply = true;
+    ASSERT_EQ(OpenJob(state), JobFileRead);
+    MachineScreen* s = Loaded(MachineFeedRoll);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(Job().CurForm, s);
+    EXPECT_EQ(s->TxtTrai[9]->text(), QStringLiteral("19.5"));
+    EXPECT_EQ(s->TxtTrai[0]->text(), QStringLiteral("10.5"));
+    EXPECT_EQ(s->TxtTrai[6]->text(), QStringLiteral("2")); // the hidden gear box: GearData(0)
+    EXPECT_EQ(s->TxtGDTrai[0]->text(), QStringLiteral("7"));
+    EXPECT_EQ(s->TxtGDTrai[1]->text(), QStringLiteral("3"));
+    EXPECT_EQ(BackColorOf(s->TxtGDTrai[1]), WindowBackColor);
+    EXPECT_EQ(BackColorOf(s->TxtTrai[0]), WindowBackColor);
+    EXPECT_TRUE(s->OptCmb[1]->isChecked());
+    EXPECT_EQ(s->TxtCmbTrai[0]->text(), QStringLiteral("2500"));
+    EXPECT_TRUE(s->OptPulley[0]->isChecked()); // a read job has every step's bit
+    // Everything was entered when the job was saved: OK goes on at once.
+    Click(s->CmdOk);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FLOAT_EQ(Job().Input.MachineData[6], 7.0f / 3.0f);
+    EXPECT_EQ(Job().Input.GearRatioText.Text(), QStringLiteral("7/3"));
+}
+
+TEST_F(MachineJobFile, OddCountsAndIndicesOpenWithoutACrash)
+{
+    struct Odd {
+        int16_t itemCount, materialCount, index0, index1, option, drive;
+    };
+    const Odd odds[] = {
+        {40, 7, 99, -5, 7, 2},
+        {-3, -1, -1, 32767, -2, 2},
+        {16, 2, 4, 4, 2, 5},
+        {0, 0, 0, 0, 0, 0},
+    };
+    for (int type = 0; type <= 10; ++type)
+        for (const Odd& odd : odds) {
+            SCOPED_TRACE(testing::Message() << "construction " << type << " count " << odd.itemCount);
+            JobState state;
+            JobInputRec& in = state.Input;
+            in.MachineType = static_cast<int16_t>(type);
+            in.DriveKind = odd.drive;
+            in.ItemCount = odd.itemCount;
+            in.MaterialCount = odd.materialCount;
+            in.MaterialIndex = {odd.index0, odd.index1};
+            in.DensityFromList = {true, true};
+            in.InputOption = odd.option;
+            in.MachineInMask = -1;
+            in.MachineData.fill(1e30f);
+            in.GearData = {0, 0, 0};
+            EXPECT_EQ(OpenJob(state), JobFileRead);
+            MachineScreen* s = Loaded(type);
+            ASSERT_NE(s, nullptr);
+            // A filled list always shows an entry, whatever index the file held.
+            for (QComboBox* list : s->CmbTrai) {
+                if (list && list->count() > 0) {
+                    EXPECT_GE(list->currentIndex(), 0);
+                }
+            }
+            // Back stores what the screen holds, within the records.
+            Click(s->CmdCancel);
+            QApplication::processEvents();
+        }
+}

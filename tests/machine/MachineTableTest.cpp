@@ -1,0 +1,111 @@
+// Every machine-specification screen, for each drive it is offered for, over the sample
+// catalogue: the items in use and only they are shown, with the catalogue's captions, units,
+// defaults and required marks; the material lists the drive uses; the gear ratio boxes.
+#include "MachineScreenFixture.h"
+
+using namespace machinetest;
+
+namespace {
+
+struct Case {
+    int machineType;
+    int drive;
+};
+
+std::vector<Case> AllCases()
+{
+    std::vector<Case> cases;
+    for (int t = 0; t <= 10; ++t)
+        for (int d = 1; d <= 2; ++d) {
+            const bool inverter = t <= 7 || t == 9;
+            const bool servo = t >= 4;
+            if ((d == 1 && inverter) || (d == 2 && servo))
+                cases.push_back({t, d});
+        }
+    return cases;
+}
+
+} // namespace
+
+TEST_F(MachineScreenTest, EveryScreenShowsTheCatalogueItemsOfItsDrive)
+{
+    const std::vector<Case> cases = AllCases();
+    ASSERT_EQ(cases.size(), 16u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "construction " << c.machineType << " drive " << c.drive);
+        MachineScreen* s = Open(c.machineType, c.drive);
+        ASSERT_NE(s, nullptr);
+        auto* spec = static_cast<MachineSpecScreen*>(s);
+        const int g = spec->Spec().gearItem;
+        const int n = Job().Input.ItemCount;
+        EXPECT_EQ(Job().GearItemIndex, g);
+        EXPECT_EQ(s->windowTitle(), QStringLiteral("Korvane Dravix - Machine construction - FILE1"));
+        EXPECT_EQ(s->Lbltrair->text(), Job().MachineName[c.machineType] +
+                                           (c.drive == 1 ? QStringLiteral(" ( Inverter )") : QStringLiteral(" ( Servo system )")));
+        for (int k = 0; k < MaxMachineItems; ++k) {
+            SCOPED_TRACE(testing::Message() << "item " << k);
+            if (k >= n) {
+                // Items beyond the count of the drive are not on the screen.
+                EXPECT_TRUE(!s->TxtTrai[k] || !s->TxtTrai[k]->isVisible());
+                EXPECT_TRUE(!s->LblTrai[k] || !s->LblTrai[k]->isVisible());
+                continue;
+            }
+            ASSERT_NE(s->TxtTrai[k], nullptr);
+            const InputItemRec rec = Catalogue(c.machineType, c.drive, k);
+            EXPECT_TRUE(s->LblTrai[k]->isVisible());
+            EXPECT_EQ(s->LblTrai[k]->text(), rec.ItemName.Text() + QLatin1Char(':'));
+            const QString unit = rec.UnitText.Text() == QLatin1String("-") ? QString() : rec.UnitText.Text();
+            EXPECT_EQ(s->LblUnit[k]->text(), unit);
+            EXPECT_EQ(ForeColorOf(s->LblTrai[k]), rec.Required ? ButtonTextColor : OptionalCaptionColor);
+            if (k == g) {
+                EXPECT_FALSE(s->TxtTrai[k]->isVisible());
+                EXPECT_TRUE(s->TxtGDTrai[0]->isVisible());
+                EXPECT_EQ(s->TxtGDTrai[0]->text(), QStringLiteral("1"));
+                EXPECT_EQ(s->TxtGDTrai[1]->text(), QStringLiteral("1"));
+                EXPECT_EQ(BackColorOf(s->TxtGDTrai[1]), RequiredColor);
+                continue;
+            }
+            EXPECT_TRUE(s->TxtTrai[k]->isVisible());
+            const bool wayItem = (c.machineType == MachineRackPinion && k <= 2) || (c.machineType == MachineChain && k <= 2);
+            if (!wayItem) {
+                EXPECT_EQ(s->TxtTrai[k]->text(), NumText(rec.DefaultValue));
+            }
+            // The way not chosen (way 1 of a new job) has its required bits parked.
+            const bool parked = (c.machineType == MachineRackPinion && (k == 1 || k == 2)) ||
+                                (c.machineType == MachineChain && k == 1);
+            const bool required = rec.Required != 0 && !parked;
+            EXPECT_EQ((Job().RequiredMask >> k) & 1, required ? 1 : 0);
+            if (required) {
+                EXPECT_EQ(BackColorOf(s->TxtTrai[k]), RequiredColor);
+            }
+        }
+        const int lists = Job().Input.MaterialCount;
+        if (c.machineType == MachineChain) {
+            EXPECT_EQ(s->CmbTrai[0]->count(), 10);
+            EXPECT_EQ(s->CmbTrai[0]->currentText(), QStringLiteral("#25"));
+        } else {
+            for (int j = 0; j < MaxMaterials; ++j) {
+                const bool shown = j < lists;
+                EXPECT_EQ(s->FraCmb[j] && s->FraCmb[j]->isVisible(), shown) << "list " << j;
+                if (!shown)
+                    continue;
+                EXPECT_EQ(s->CmbTrai[j]->count(), 4);
+                EXPECT_EQ(s->CmbTrai[j]->currentText(), QStringLiteral("Iron:7850"));
+                EXPECT_TRUE(s->OptCmb[2 * j]->isChecked());
+                EXPECT_EQ(s->TxtCmbTrai[j]->text(), NumText(Catalogue(c.machineType, c.drive, n + j).DefaultValue));
+            }
+        }
+        // The counterweight note only where the counterweight item is in use.
+        if (s->LblCntWt) {
+            EXPECT_EQ(s->LblCntWt->isVisible(), spec->Spec().counterWeightItem < n);
+        }
+        if (spec->Spec().pulley) {
+            EXPECT_TRUE(s->OptPulley[1]->isChecked());
+        }
+
+        Job().UnloadByCode = true;
+        plat::Unload(s);
+        Job().UnloadByCode = false;
+        QApplication::processEvents();
+    }
+}
