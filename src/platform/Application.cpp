@@ -116,7 +116,13 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     connect(this, &QApplication::focusChanged, this, &Application::OnFocusChanged);
 }
 
-Application::~Application() { detail::ReleasePrinter(); }
+Application::~Application()
+{
+    // Widgets still waiting for deletion are destroyed after this object has become a plain
+    // QApplication; their focus changes must not reach the handler of the derived class.
+    disconnect(this, &QApplication::focusChanged, this, &Application::OnFocusChanged);
+    detail::ReleasePrinter();
+}
 
 void Application::OnFocusChanged(QWidget* old, QWidget* now)
 {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "platform/Pointer.h"
@@ -47,7 +48,12 @@ MsgResult MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QS
         return r;
     }
 
-    QMessageBox box(QApplication::activeWindow());
+    // Without a window manager nothing gives the owner back its activation and focus when
+    // the box closes; the next click would then reach a window whose focused box never
+    // sees the validation rule. Both are handed back explicitly.
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    QMessageBox box(owner);
     box.setWindowTitle(title);
     // Shown as plain text, never as markup, with the classic carriage returns as line breaks
     // (Qt breaks lines at line feeds only).
@@ -93,6 +99,11 @@ MsgResult MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QS
         box.setEscapeButton(made.back());
     DialogPointerScope pointer;
     box.exec();
+    if (owner && owner->isVisible()) {
+        owner->activateWindow();
+        if (focused && focused->isVisible())
+            focused->setFocus(Qt::OtherFocusReason);
+    }
     QAbstractButton* clicked = box.clickedButton();
     for (size_t i = 0; i < made.size(); ++i)
         if (made[i] == clicked)
