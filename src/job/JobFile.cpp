@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
 
 #include "common/TextProcs.h"
 #include "job/JobImage.h"
@@ -43,6 +46,35 @@ bool ReadJobBytes(const QString& path, QByteArray* bytes)
     const bool ok = file.error() == QFileDevice::NoError;
     file.close();
     return ok;
+}
+
+// Writes the image to a temporary file in the target's folder and, only when every byte of
+// it is on the disk, renames it over the target in one step. On any failure the temporary
+// file is removed and the target stays as it was. The written size is checked on the disk
+// itself: a short write (a full disk, a file size limit) can pass unnoticed by the stream.
+bool SaveAtomically(const QString& target, const QByteArray& image)
+{
+    const QFileInfo info(target);
+    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/$kvr.XXXXXX.tmp"));
+    temp.setAutoRemove(true);
+    if (!temp.open())
+        return false;
+    const bool written = temp.write(image) == image.size() && temp.flush() && ::fsync(temp.handle()) == 0;
+    const QString tempName = temp.fileName();
+    temp.close();
+    if (!written || temp.error() != QFileDevice::NoError || QFileInfo(tempName).size() != image.size())
+        return false;
+    // A replaced file keeps its permissions; a new one gets the usual read-write for the owner
+    // and read for the others (the temporary file starts private).
+    const QFileDevice::Permissions permissions =
+        info.exists() ? QFile::permissions(target)
+                      : (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                         QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    QFile::setPermissions(tempName, permissions);
+    if (::rename(QFile::encodeName(tempName).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    temp.setAutoRemove(false);
+    return true;
 }
 
 QString FolderOf(const QString& path)
@@ -163,11 +195,7 @@ bool WriteJobFile(JobFileHost& host, const CustomerDataSource& screen)
             break;
     }
 
-    // Written to a temporary file beside the target and renamed over it only when complete;
-    // on any failure the temporary file is removed and the old file stays as it was.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
-        file.cancelWriting();
+    if (!SaveAtomically(name, image)) {
         ShowUnwritable(name);
         return false;
     }

@@ -35,3 +35,8 @@ QString MachineScreenName(int machineType);
 
 // Stands in for the machine screens until the real ones register themselves.
 void RegisterPlaceholderMachineScreens();
+
+// Stands in for the later wizard screens that are not built yet (the operation pattern, speed
+// profile and result screens), so that the wizard can be walked from the main window to the
+// result; the real screens replace them when they register themselves.
+void RegisterStandInScreens();

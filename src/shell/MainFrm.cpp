@@ -16,6 +16,7 @@
 #include "shell/MachineScreens.h"
 #include "shell/PictureOption.h"
 #include "shell/ShellPictures.h"
+#include "sizing/CatalogFiles.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ void MainFrm::OnLoad()
     job.RecentOpen = false;
     MarkUnitMenu(this);
     LoadRecentMenu(this);
+    CenterOnScreen();
 }
 
 void MainFrm::SetMainCaption(const QString& caption)
@@ -260,7 +262,7 @@ void MainFrm::CmdOk_Click()
 {
     JobState& job = Job();
     for (const char* name : CatalogueFiles())
-        if (!CheckDataFile(ProgramFolder() + QLatin1Char('/') + QLatin1String(name)))
+        if (!CheckDataFile(CatalogPath(QLatin1String(name))))
             return;
     const int type = job.Input.MachineType;
     if (type < 0 || type > 11 || (drive_ != 1 && drive_ != 2))

@@ -74,6 +74,9 @@ void PictureOption::mouseMoveEvent(QMouseEvent* event)
     if (onMouseMove)
         onMouseMove();
     QAbstractButton::mouseMoveEvent(event);
+    // The move belongs to the picture: it must not reach the frame behind it, whose own
+    // MouseMove means the mouse has left the pictures.
+    event->accept();
 }
 
 void PictureOption::mouseDoubleClickEvent(QMouseEvent* event)

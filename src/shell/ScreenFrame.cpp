@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -193,7 +194,9 @@ void WizardForm::OnResize()
 
 bool WizardForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Frm1 && event->type() == QEvent::MouseMove)
+    // Only moves over the frame itself count, not those a control passes on to its parent.
+    if (watched == Frm1 && event->type() == QEvent::MouseMove &&
+        !Frm1->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
         Frm1_MouseMove();
     return plat::Form::eventFilter(watched, event);
 }
@@ -295,6 +298,12 @@ void MarkUnitMenu(WizardForm* form)
         return;
     form->Si->setChecked(Job().Input.SiUnits);
     form->Mks->setChecked(!Job().Input.SiUnits);
+}
+
+bool SaveJobFile(const CustomerDataSource& boxes)
+{
+    MainWindowLink* main = MainWindow();
+    return main && WriteJobFile(*main, boxes);
 }
 
 QString UnitHelpText(bool siUnits)

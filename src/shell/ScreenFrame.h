@@ -113,5 +113,9 @@ void MarkUnitMenu(WizardForm* form);
 // The units tip over the Initialization menu's title, run every 500 ms by the main window.
 void UpdateUnitHelp();
 
+// Saves the job through the main window's dialog, taking the customer and person fields from
+// the customer-data screen's boxes (WriteJobFile): true saved, false cancelled or failed.
+bool SaveJobFile(const CustomerDataSource& boxes);
+
 // The texts of the units tip.
 QString UnitHelpText(bool siUnits);

@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     app.setApplicationName(QStringLiteral("Dravix"));
     // Stand-ins first, so that every screen name opens something; the real screens replace them.
     RegisterPlaceholderMachineScreens();
+    RegisterStandInScreens();
     RegisterMachineScreens();
     RegisterSeriesScreens();
     plat::Load<frmSplash>()->Show();
