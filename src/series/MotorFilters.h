@@ -1,0 +1,217 @@
+// The motor catalogue filters of the motor series screen: which motor series and which
+// motor capacities the screen offers for the drive chosen on the drive series screen, the
+// capacity ladder around the drive capacity (MotorCapCand) and the record range of the
+// servo motor catalogue that names the amplifier series (MotorSrvRecFirst / Last).
+//
+// Plain logic over the catalogue readers. The boxes are lists of texts: capacities stand
+// in them as the shortest decimal text of their Single, and a text "is in" a list when an
+// entry equals it without regard to case. Every procedure reads its catalogue file anew and
+// returns false when the file can't be read (the screen then ends what it was doing).
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// ---- Texts in lists --------------------------------------------------------------------
+
+// True when an entry of the list equals the text (ASCII letters case-folded); an empty
+// text is never in a list.
+bool ListHasText(const QStringList& list, const QString& text);
+int ListTextIndex(const QStringList& list, const QString& text);
+// Inserts v as its shortest decimal text among the entries from `first` on, which are kept
+// in ascending numeric order: after the last entry smaller than v.
+void InsertSortedText(QStringList* list, float v, int first);
+// Inserts v in order unless its text is in the list already.
+void InsertSortedUnique(QStringList* list, float v, int first);
+// Two catalogue or job texts compared as the catalogue compares them: trimmed, ASCII
+// letters case-folded.
+bool SameText(const QString& a, const QString& b);
+
+// ---- The drive series screen's capacity box ----------------------------------------------
+
+// The entries of the drive series screen's capacity box: entry 0 "Automatic", then the
+// capacities it offers. The motor series screen reads them from the drive series screen's
+// logic; a source put in place here (tests) comes first. Without a source this gives
+// "Automatic" and the job's drive capacity.
+using DriveCapacitySource = std::function<QStringList()>;
+void SetDriveCapacitySource(DriveCapacitySource source);
+bool HasDriveCapacitySource();
+QStringList DriveCapacityEntries();
+
+// ---- Inverter drive --------------------------------------------------------------------
+
+// The amplifier identifier of the servo motor catalogue: the trimmed series name, followed
+// by "(" entry ")" when the entry name is not empty.
+QString AmplifierId(const QString& driveSeries, const QString& driveSeriesOption);
+
+// What the inverter filters read of the job and of the screen.
+struct InverterMotorQuery {
+    QString DriveSeries;            // s, the drive series name
+    float DriveCapacity = -1;       // -1 = "Automatic"
+    QStringList DriveCaps;          // the drive series screen's capacity box
+    std::array<float, 4> CapCand{}; // MotorCapCand
+    int16_t SupplyIndex = 0;        // 0 = 3-phase 200 V, 1 = 3-phase 400 V
+    int Poles = 4;                  // the pole count shown (2, 4, 6, 8)
+    int16_t SeriesSel = -1;         // MotorSeriesSel: -1 = no series chosen
+    int16_t CapSel = -1;            // MotorCapSel: -1 = capacity "Automatic"
+    QString SeriesText;             // the series box's text
+    QString CapText;                // the capacity box's text
+};
+
+// The ladder of motor capacities around drive capacity d: every capacity of MotSer.ldd in
+// ascending order in *list1 (a leading 0 dropped), and MotorCapCand in *cand (two steps
+// smaller, one smaller, equal, one larger; 0 = none), pruned by the drive series'
+// CapStepRec. With d = -1 ("Automatic") nothing is read or changed.
+bool BuildCapacityLadder(float d, const QStringList& driveCaps, int16_t seriesIndex, QStringList* list1,
+                         std::array<float, 4>* cand);
+
+// The entries of the "Others" capacity box for supply index i: the OtherCap.ldd capacities
+// of that supply that the drive offers (all of the drive box's with "Automatic", else the
+// ladder's).
+bool FillOtherCapList(int16_t supply, float d, const QStringList& driveCaps, const std::array<float, 4>& cand,
+                      QStringList* entries);
+
+struct MotorSeriesLists {
+    QStringList Series; // the series box: catalogue series, "Others" last
+    QStringList Caps;   // the capacity box: "Automatic", then capacities
+};
+// Rebuilds the series and capacity boxes for the drive series, supply and pole count.
+bool FillMotorSeriesList(const InverterMotorQuery& q, MotorSeriesLists* out);
+
+// True when series t has a motor for drive series s, pole count q.Poles and supply
+// q.SupplyIndex whose capacity the drive offers: a ladder capacity with a given drive
+// capacity, a capacity of the drive box with "Automatic". *list2 (optional) gets the
+// series' capacities.
+bool SeriesHasCandidate(const QString& t, const InverterMotorQuery& q, QStringList* list2 = nullptr);
+
+// Whether the pole count q.Poles may be shown with the choices in q (false when the file
+// can't be read).
+bool CheckPoleCount(const InverterMotorQuery& q);
+
+// ---- Servo system ----------------------------------------------------------------------
+
+struct ServoMotorScan {
+    QStringList Series; // motor series naming the amplifier, in file order
+    QStringList List1;  // their capacities, ascending
+    int First = 0;      // MotorSrvRecFirst
+    int Last = 0;       // MotorSrvRecLast
+};
+// Every servo motor combined with amplifier identifier id; with a drive capacity of
+// "Automatic" only capacities the drive box offers enter List1.
+bool ScanServoMotors(const QString& id, float d, const QStringList& driveCaps, ServoMotorScan* out);
+// The first capacity box of the servo screen: "Automatic", then List1 from the position of
+// the drive box's first capacity to that of its last ("Automatic"), or at the drive capacity.
+QStringList FirstServoCapacities(const QStringList& list1, float d, const QStringList& driveCaps);
+
+// Lower and upper neighbour capacity of a motor series around the drive capacity; -1 = none.
+struct NeighbourPair {
+    float Lower = -1;
+    float Upper = -1;
+};
+using NeighbourMap = QHash<QString, NeighbourPair>; // by series name, case-folded
+
+// The neighbours of every listed series: their capacities join *caps in order, and a series
+// with nothing the drive can take leaves *series.
+bool FindServoNeighbours(const QString& id, float d, const QStringList& driveCaps, const ServoMotorScan& scan,
+                         QStringList* series, QStringList* caps, NeighbourMap* neighbours);
+// The capacity box for motor series `series`: "Automatic", then its capacities that the
+// drive takes, with its neighbours.
+bool FillServoCapacities(const QString& id, const QString& series, float d, const QStringList& driveCaps,
+                         int first, int last, const NeighbourMap& neighbours, QStringList* caps);
+// The series box for capacity c (-1 = "Automatic": the series as the set-up left them):
+// the remembered series that offer c.
+bool RelistServoSeries(const QString& id, float c, float d, const QStringList& driveCaps, int first, int last,
+                       const QStringList& seriesMemory, const NeighbourMap& neighbours, QStringList* series);
+
+// The key of a series name in a NeighbourMap.
+QString SeriesKey(const QString& name);
+
+// ---- The motor series screen's state -------------------------------------------------------
+
+// A drop-down list box: its entries with their item data, the chosen entry, enabled or not.
+struct MotorBox {
+    QStringList Items;
+    std::vector<int> Data;
+    int Index = -1; // -1 = nothing chosen
+    bool Enabled = true;
+
+    int Count() const { return static_cast<int>(Items.size()); }
+    QString Text() const { return Index >= 0 && Index < Count() ? Items[Index] : QString(); }
+    int ItemData() const { return Index >= 0 && Index < Count() ? Data[Index] : -1; }
+    // New entries (capacity boxes: "Automatic" carries -1, the others 0), nothing chosen.
+    void Fill(const QStringList& items, bool capacities);
+    // Chooses the entry of that text; false (choice unchanged) when there is none.
+    bool Select(const QString& text);
+};
+
+// The motor series screen as plain logic: the boxes, the pole count, the supply options, the
+// "Others" inputs and the handlers of the user's actions. The screen forwards every action
+// here and shows the state; the selections read the capacity box through it, so they run
+// without a window. Job state and the program-wide series values are read and written as
+// the screen does.
+class MotorSeriesLogic {
+public:
+    MotorBox CmbMotorSer;
+    MotorBox CmbCap;
+    MotorBox CmbOtherCap;
+    // The copy box over the capacity box while "Others" is chosen.
+    bool CapCopyShown = false;
+    QString CapCopyText;
+    int Poles = 4;                                // the pole count shown
+    std::array<bool, 2> SupplyEnabled{true, true}; // "3-phase 200V", "3-phase 400V"
+    bool OthersShown = false;                     // the "Others" frame
+    bool OkEnabled = false;
+    std::array<QString, 2> OtherText{QStringLiteral("0"), QStringLiteral("0")};
+
+    int16_t SupplyIndex = 0;
+    bool OthersMode = false;
+    int32_t OtherRequiredMask = 3;
+    int32_t OtherEnteredMask = 0;
+    int16_t OtherCapChosen = -1;
+    int PrevPoles = 4;
+    int CatalogPoles = 4;
+    int OthersPoles = 4;
+
+    QStringList DriveCaps;   // the drive series screen's capacity box
+    QString AmpId;           // servo: the amplifier identifier
+    NeighbourMap Neighbours; // servo
+    QStringList SeriesMemory; // servo: the series box after the set-up
+
+    // The set-up (with the stored choice restored when the motor series step is done); false
+    // when a catalogue file could not be read, after the lists were filled once more.
+    bool Load(const QStringList& driveCaps);
+
+    void CmbMotorSer_Click(int index);
+    void CmbCap_Click(int index);
+    void OptSouPow_Click(int index);
+    // The pole count shown became `poles` (an arrow of the up-down control).
+    void TxtPole_Change(int poles);
+    void CmbOtherCap_Click(int index);
+    // An "Others" input passed its range check with this (rounded) text.
+    void OtherInputAccepted(int index, const QString& text);
+
+    // OK may go on: in "Others" mode both inputs and a capacity are needed.
+    bool OthersComplete() const;
+    // Writes the choice into the job state (OK after its check, Back without it).
+    void StoreChoices();
+
+private:
+    bool Servo() const;
+    bool SetUpInverter();
+    bool SetUpServo();
+    void RestoreInverter();
+    void RestoreServo();
+    InverterMotorQuery Query(int poles) const;
+    void ApplyLists(const MotorSeriesLists& lists);
+    bool FillMotorSeriesList();
+    bool FillOthersCaps();
+    bool FillServoCaps();
+    bool RelistServo();
+    void ChoosePoles(int poles);
+};

@@ -1,0 +1,7 @@
+#include "series/SeriesState.h"
+
+SeriesVars& Series()
+{
+    static SeriesVars vars;
+    return vars;
+}
