@@ -212,7 +212,8 @@ FrmInvSer::FrmInvSer() : WizardForm(QStringLiteral("FrmInvSer"))
     }
 
     SetContentSize(ContentWidth, ContentHeight);
-    resize(plat::ToPixelsX(10785 - 120), plat::ToPixelsY(8310 - 420));
+    // Tall enough that the centred content, buttons included, lies wholly inside the window.
+    resize(plat::ToPixelsX(10785 - 120), plat::ToPixelsY(8700));
     SetLoadedDriveSeriesBoxes(&Logic);
     built_ = true;
 }
@@ -268,6 +269,7 @@ void FrmInvSer::OnLoad()
     ShowState();
     ReportError();
     LoadRecentMenu(this);
+    CenterOnScreen();
 }
 
 void FrmInvSer::ReportError()

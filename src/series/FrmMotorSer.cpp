@@ -241,6 +241,7 @@ void FrmMotorSer::OnLoad()
     }
     ShowState(true);
     LoadRecentMenu(this);
+    CenterOnScreen();
 }
 
 void FrmMotorSer::LayOut()
