@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cmath>
 #include <cstdio>
 #include <unistd.h>
 
@@ -99,6 +100,13 @@ double DateToSerial(const QDate& date)
 
 QDate SerialToDate(double serial)
 {
+    // A job file may hold any eight bytes here: a value that is no day of the years 100 to
+    // 9999 (not a number, infinite, far out of range) gives no date rather than an undefined
+    // conversion.
+    constexpr double FirstDay = -657434.0; // 0100-01-01
+    constexpr double LastDay = 2958465.0;  // 9999-12-31
+    if (!std::isfinite(serial) || serial <= FirstDay - 1 || serial >= LastDay + 1)
+        return QDate();
     return QDate(1899, 12, 30).addDays(static_cast<qint64>(serial));
 }
 

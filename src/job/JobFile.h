@@ -79,4 +79,6 @@ bool WriteJobFile(JobFileHost& host, const CustomerDataSource& screen);
 
 // The date as the records hold it: days since 1899-12-30.
 double DateToSerial(const QDate& date);
+// The day part of the serial (the fraction is the time of day); an invalid QDate when the
+// serial is no day of the years 100 to 9999.
 QDate SerialToDate(double serial);

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -444,6 +445,13 @@ TEST(JobFileDate, SerialDaysSince18991230)
     EXPECT_EQ(DateToSerial(QDate(1900, 1, 1)), 2.0);
     EXPECT_EQ(SerialToDate(46387.0), QDate(2026, 12, 31));
     EXPECT_EQ(SerialToDate(DateToSerial(QDate(2001, 6, 14))), QDate(2001, 6, 14));
+    // The fraction is the time of day; the first and last days of the Date range.
+    EXPECT_EQ(SerialToDate(46387.75), QDate(2026, 12, 31));
+    EXPECT_EQ(SerialToDate(-657434.0), QDate(100, 1, 1));
+    EXPECT_EQ(SerialToDate(2958465.5), QDate(9999, 12, 31));
+    // Eight bytes of a file that are no day give no date.
+    for (double odd : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e19, 2958466.0, -657435.0})
+        EXPECT_FALSE(SerialToDate(odd).isValid()) << odd;
 }
 
 } // namespace
