@@ -7,9 +7,9 @@
 // "apply" option):
 //   before: the machine screen is CurForm (a MachineScreen with its OptPulley options);
 //             plat::Form* pulley = LoadScreen("FrmPulley");  // loads it; restores the job's pulleys
-//             if (pulley) { ApplyWindowState(pulley); <hide the machine screen>; pulley->ShowModal(); }
-//   after:  nothing. ShowModal returns once the pulley screen is gone, and every way out of it
-//           has shown CurForm again: its OK has stored the pulley columns in the job state and
+//             if (pulley) { ApplyWindowState(pulley); pulley->Show(); <hide the machine screen>; }
+//   after:  nothing. The pulley screen is not modal; every way out of it shows CurForm
+//           again: its OK has stored the pulley columns in the job state and
 //           chosen "apply" or "Not apply" on CurForm, its Back has chosen the option without
 //           storing anything, its close box has left the option as it was. The options are
 //           chosen by code (MachineScreen::SetOptionByCode), so "apply" opens no second

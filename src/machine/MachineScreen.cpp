@@ -317,10 +317,10 @@ void MachineScreen::OpenPulleyScreen()
     plat::Form* pulley = LoadScreen(QStringLiteral("FrmPulley"));
     if (!pulley)
         return;
-    // The pulley screen shows this screen again on every way out of it.
+    // Not modal: the pulley screen shows this screen again on every way out of it.
     ApplyWindowState(pulley);
+    pulley->Show();
     Hide();
-    pulley->ShowModal();
 }
 
 MachineScreen* CurMachineScreen()

@@ -3,7 +3,6 @@
 #include "MachineScreenFixture.h"
 
 #include <QPushButton>
-#include <QTimer>
 
 using namespace machinetest;
 
@@ -76,6 +75,15 @@ TEST_F(MachineScreenTest, ARefusedValueGetsInputErrorAndKeepsTheFocus)
     EXPECT_EQ(s->TxtTrai[0]->text(), QStringLiteral("1234567"));
     TypeInto(s->TxtTrai[0], "100");
 
+    // Both limits are accepted; an accepted numerator leaves the gear item's bit alone.
+    for (const char* accepted : {"0.01", "9999"}) {
+        ClearMessages();
+        Enter(s->TxtGDTrai[0], QString::fromLatin1(accepted));
+        EXPECT_TRUE(Shown().empty()) << accepted;
+        EXPECT_EQ(s->TxtGDTrai[0]->text(), QString::fromLatin1(accepted));
+    }
+    EXPECT_EQ(Job().EnteredMask & 8, 0);
+    EXPECT_EQ(BackColorOf(s->TxtGDTrai[1]), RequiredColor);
     // The gear ratio (at most four characters): 0 and a lone point are refused with the
     // fixed range, 1.50 becomes 1.5.
     for (const char* refused : {"0", "."}) {
@@ -312,20 +320,16 @@ TEST_F(MachineScreenTest, PulleyChoiceIsStoredAndRestoredOnlyWithPulleyData)
 TEST_F(MachineScreenTest, ApplyOpensThePulleyScreenAndItsBackReturns)
 {
     MachineScreen* s = Open(MachineFeedRoll, 1);
-    bool pulleyShown = false;
-    bool machineHidden = false;
-    // The pulley screen is modal: leave it by its Back once it is up.
-    QTimer::singleShot(50, [&] {
-        plat::Form* pulley = LoadedForm(QStringLiteral("FrmPulley"));
-        pulleyShown = pulley && pulley->isVisible();
-        machineHidden = !s->isVisible();
-        if (pulley)
-            if (auto* back = pulley->findChild<QPushButton*>(QStringLiteral("CmdCancel")))
-                back->click();
-    });
+    // Not modal: the click returns with the pulley screen up and the machine screen hidden.
     ClickOption(s->OptPulley[0]);
-    EXPECT_TRUE(pulleyShown);
-    EXPECT_TRUE(machineHidden);
+    plat::Form* pulley = LoadedForm(QStringLiteral("FrmPulley"));
+    ASSERT_NE(pulley, nullptr);
+    EXPECT_TRUE(pulley->isVisible());
+    EXPECT_FALSE(pulley->isModal());
+    EXPECT_FALSE(s->isVisible());
+    QPushButton* back = pulley->findChild<QPushButton*>(QStringLiteral("CmdCancel"));
+    ASSERT_NE(back, nullptr);
+    QTest::mouseClick(back, Qt::LeftButton);
     EXPECT_TRUE(s->isVisible());
     // Nothing stored on the pulley screen: "Not apply" again, and no second pulley screen.
     EXPECT_TRUE(s->OptPulley[1]->isChecked());
