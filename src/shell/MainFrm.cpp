@@ -67,6 +67,7 @@ MainFrm::MainFrm() : WizardForm(QStringLiteral("MainFrm"))
             });
             option->onDoubleClick = [this, k] { OptImg_DblClick(k); };
             option->onMouseMove = [this, k] { OptImg_MouseMove(k); };
+            option->onDisabledMouseMove = [this] { Frm1_MouseMove(); };
             OptImg[k] = option;
         }
     }

@@ -69,6 +69,13 @@ void PictureOption::paintEvent(QPaintEvent*)
     }
 }
 
+bool PictureOption::event(QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && !isEnabled() && onDisabledMouseMove)
+        onDisabledMouseMove();
+    return QAbstractButton::event(event);
+}
+
 void PictureOption::mouseMoveEvent(QMouseEvent* event)
 {
     if (onMouseMove)

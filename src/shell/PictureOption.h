@@ -20,10 +20,14 @@ public:
 
     std::function<void()> onMouseMove;
     std::function<void()> onDoubleClick;
+    // A move over the picture while it is disabled: a disabled window passes its mouse moves
+    // to the window behind it, so they are the frame's.
+    std::function<void()> onDisabledMouseMove;
 
     QSize sizeHint() const override { return {137, 105}; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -72,7 +72,7 @@ WizardForm::WizardForm(const QString& name)
 
     FrmHelp = new QFrame(Client());
     FrmHelp->setObjectName(QStringLiteral("FrmHelp"));
-    FrmHelp->setFrameShape(QFrame::Box);
+    FrmHelp->setFrameShape(QFrame::NoFrame);
     FrmHelp->setAutoFillBackground(true);
     FrmHelp->setPalette(QToolTip::palette());
     plat::Place(FrmHelp, 1080, 0, 975, 255);

@@ -235,6 +235,7 @@ TEST_F(FrameTest, UnitsTipOverTheInitializationMenu)
     WizardForm* screen = OpenMachineScreen(main, 2, 1);
     ASSERT_NE(screen, nullptr);
     ASSERT_GT(screen->Width(), 2420);
+    EXPECT_EQ(screen->FrmHelp->frameShape(), QFrame::NoFrame); // a borderless tip
 
     struct Case {
         double x, y;

@@ -211,6 +211,18 @@ TEST_F(MainFrmTest, HoverWhitensThePictureUnderTheMouse)
     EXPECT_EQ(main->Hover(), -1);
     EXPECT_EQ(main->OptImg[5]->BackColor(), QColor(Qt::white)); // the chosen one stays white
     EXPECT_EQ(main->OptImg[7]->BackColor(), PictureColor);
+
+    // A disabled picture takes no moves: over it the mouse has left the pictures.
+    Click(main->Optinv); // pictures 8 and 10 disabled
+    MouseMove(main->OptImg[6], QPoint(20, 20));
+    MouseMove(main->OptImg[8], QPoint(20, 20));
+    EXPECT_EQ(main->Hover(), -1);
+    EXPECT_EQ(main->OptImg[6]->BackColor(), PictureColor);
+    EXPECT_EQ(main->OptImg[8]->BackColor(), PictureColor);
+    // Moves a picture passes on are its own, not the frame's.
+    MouseMove(main->OptImg[6], QPoint(20, 20));
+    MouseMove(main->OptImg[6], QPoint(30, 30));
+    EXPECT_EQ(main->Hover(), 6);
 }
 
 TEST_F(MainFrmTest, DoubleClickActsAsOkOnceADriveIsChosen)
