@@ -163,7 +163,6 @@ FrmManual::FrmManual() : MachineScreen(QStringLiteral("FrmManual"))
     CmdOk = MakeButton(QStringLiteral("CmdOk"), QStringLiteral("OK"), f, 5640, 5910);
     CmdCancel = MakeButton(QStringLiteral("CmdCancel"), QStringLiteral("Back"), f, 6960, 5910);
     CmdEnd = MakeButton(QStringLiteral("CmdEnd"), QStringLiteral("Exit"), f, 8280, 5910);
-    plat::SetCausesValidation(CmdEnd, false);
     connect(CmdOk, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
     UseExitButton(CmdEnd);

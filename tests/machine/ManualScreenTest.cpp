@@ -433,13 +433,22 @@ TEST_F(ManualScreen, AJobReadFromAFileShowsItsInputs)
     EXPECT_TRUE(form_->OptTrai[1]->isChecked());
 }
 
-TEST_F(ManualScreen, ExitAsksWithoutCheckingTheBox)
+TEST_F(ManualScreen, ExitChecksTheFocusedBoxFirst)
 {
+    // Unlike the other machine screens, this screen's Exit causes validation: a refused value
+    // keeps the focus and the exit question never comes.
     Open(1);
     Type(5, "20000");
-    answers_.Queue(plat::MsgResult::No);
     Click(form_->CmdEnd);
     ASSERT_EQ(answers_.Shown().size(), 1u);
-    EXPECT_EQ(answers_.Shown()[0].text, "OK to exit ?");
+    EXPECT_EQ(answers_.Shown()[0].title, "Input error");
+    EXPECT_EQ(QApplication::focusWidget(), form_->TxtTrai[5]);
+    EXPECT_FALSE(ScreenGone());
+
+    Type(5, "20");
+    answers_.Queue(plat::MsgResult::No);
+    Click(form_->CmdEnd);
+    ASSERT_EQ(answers_.Shown().size(), 2u);
+    EXPECT_EQ(answers_.Shown()[1].text, "OK to exit ?");
     EXPECT_FALSE(ScreenGone());
 }
