@@ -290,8 +290,16 @@ void FrmInvSer::OnQueryUnload(bool& cancel)
 
 void FrmInvSer::OnResize()
 {
+    const bool open = !List1->isHidden();
     List1->hide();
     List2->hide();
+    if (open) {
+        if (appFilter_) {
+            qApp->removeEventFilter(this);
+            appFilter_ = false;
+        }
+        ListClosed();
+    }
     WizardForm::OnResize();
 }
 
@@ -374,9 +382,36 @@ void FrmInvSer::HideLists()
         qApp->removeEventFilter(this);
         appFilter_ = false;
     }
-    CmdOK->setDefault(true);
-    if (wasOpen && isVisible())
-        CmbInvSer->setFocus(Qt::OtherFocusReason);
+    if (wasOpen) {
+        ListClosed();
+        if (isVisible())
+            CmbInvSer->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FrmInvSer::ListClosed()
+{
+    backCancel_ = true;
+    okDefault_ = false;
+    CmdOK->setDefault(false);
+}
+
+void FrmInvSer::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (mods == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter) && okDefault_ &&
+        CmdOK->isEnabled()) {
+        event->accept();
+        CmdOK_Click();
+        return;
+    }
+    if (mods == Qt::NoModifier && key == Qt::Key_Escape && backCancel_ && CmdCancel->isEnabled()) {
+        event->accept();
+        CmdCancel_Click();
+        return;
+    }
+    WizardForm::keyPressEvent(event);
 }
 
 void FrmInvSer::ToggleDropDown()
@@ -390,6 +425,8 @@ void FrmInvSer::ToggleDropDown()
     List1->resize(List1->width(), plat::ToPixelsY(n < 9 ? std::max(n, 1) * 270 : 2160));
     for (int i = 0; i < n; ++i)
         List1->item(i)->setSizeHint(QSize(0, plat::ToPixelsY(rowHeight)));
+    okDefault_ = false;
+    backCancel_ = false;
     CmdOK->setDefault(false);
     List1->show();
     List1->raise();
@@ -501,7 +538,7 @@ bool FrmInvSer::eventFilter(QObject* watched, QEvent* event)
                 qApp->removeEventFilter(this);
                 appFilter_ = false;
             }
-            CmdOK->setDefault(true);
+            ListClosed();
         }
         return false;
     }

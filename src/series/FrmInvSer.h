@@ -88,6 +88,9 @@ protected:
     void OnQueryUnload(bool& cancel) override;
     void OnResize() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter presses OK while it is the default button, Esc presses Back while that is the
+    // cancel button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowCombo(QComboBox* box, const ComboModel& model, QComboBox* dummy);
@@ -98,4 +101,9 @@ private:
     bool showing_ = false;
     bool appFilter_ = false;
     bool built_ = false; // every control exists
+    // OK is the default button until the series list is first opened; once the list has
+    // closed, Back is the cancel button and OK stays without the default role.
+    bool okDefault_ = true;
+    bool backCancel_ = false;
+    void ListClosed();
 };

@@ -898,8 +898,9 @@ void DriveSeriesLogic::RestoreSeriesScreen()
     List1Index = row;
     const QString option = in.DriveSeriesOption.Text();
     if (!option.isEmpty()) {
+        // The entry list is filled only to choose the stored entry; the next hover fills
+        // it afresh, as the choices below may narrow the entries further.
         List2 = EntryRows(s);
-        ShownSeries = s;
         for (int i = 0; i < static_cast<int>(List2.size()); ++i)
             if (List2[i].Text.compare(option, Qt::CaseInsensitive) == 0) {
                 CheckedEntry = List2[i].Data;

@@ -234,6 +234,27 @@ TEST_F(AvailabilityTest, ChosenMethodIsKeptAndNeverWithdrawn)
     EXPECT_EQ(d.EntryCtrlOk, (std::vector<int16_t>{0, 1, 1, 0}));
 }
 
+// A restored entry and capacity: the entry list of the next hover holds only what is
+// available at the restored capacity (Beta One has no 5.5 model).
+TEST_F(AvailabilityTest, RestoredChoicesNarrowTheNextEntryList)
+{
+    NewJob(MachineTable, 1);
+    Job().InputDoneFlags = DoneMachine | DoneDriveSeries;
+    Job().Input.SupplyVoltage = 2;
+    Job().Input.SupplyPhases = 2;
+    Job().Input.DriveSeries = QStringLiteral("Beta");
+    Job().Input.DriveSeriesOption = QStringLiteral("Two");
+    Job().Input.DriveCapacity = 5.5f;
+    DriveSeriesLogic d;
+    ASSERT_TRUE(d.Load());
+    EXPECT_EQ(Series().SelEntryNo, 2);
+    EXPECT_EQ(d.CmbCap.Text(), QStringLiteral("5.5"));
+    EXPECT_EQ(d.CheckedEntry, 2);
+    ASSERT_TRUE(d.ShowEntries(RowOf(d.List1, QStringLiteral("Beta"))));
+    EXPECT_EQ(Names(d.List2), L({"Two"}));
+    EXPECT_TRUE(d.List2.front().Checked);
+}
+
 TEST_F(AvailabilityTest, UserChangesClearTheMotorStepButLoadingDoesNot)
 {
     NewJob(MachineTable, 1);

@@ -316,6 +316,45 @@ TEST_F(InvSerScreenTest, SeriesNoLongerListedComesBackAsDefaults)
     EXPECT_EQ(f->CmbInvSer->count(), 0);
 }
 
+// OK is the default button (Enter) until the series list is used; once the list has closed,
+// Enter no longer presses OK and Esc presses Back.
+TEST_F(InvSerScreenTest, DefaultAndCancelButtons)
+{
+    NewJob(MachineFan, 1);
+    Job().InputDoneFlags |= DoneDriveSeries;
+    Job().Input.SupplyVoltage = 2;
+    Job().Input.SupplyPhases = 2;
+    Job().Input.DriveSeries = QStringLiteral("Gamma");
+    FrmInvSer* f = Open();
+    ASSERT_TRUE(f->CmdOK->isEnabled());
+    f->CmbCap->setFocus();
+    Settle();
+    QTest::keyClick(f->CmbCap, Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(f->isVisible());
+    QTest::keyClick(f->CmbCap, Qt::Key_Return);
+    Settle();
+    ASSERT_NE(LoadedForm(QStringLiteral("FrmMotorSer")), nullptr);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(Job().NeedRecalc);
+
+    LoadedForm(QStringLiteral("FrmMotorSer"))->Hide();
+    f->Show();
+    Settle();
+    PickSeries(f, QStringLiteral("Gamma"));
+    ASSERT_TRUE(f->CmdOK->isEnabled());
+    EXPECT_FALSE(f->CmdOK->isDefault());
+    Job().NeedRecalc = false;
+    QTest::keyClick(f->CmbCap, Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(Job().NeedRecalc);
+    QTest::keyClick(f->CmbCap, Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(plat::IsLoaded<FrmInvSer>());
+    EXPECT_TRUE(LoadedForm(QStringLiteral("FrmStubMachine"))->isVisible());
+}
+
 // While the series list is open, a click outside it closes it and does nothing else.
 TEST_F(InvSerScreenTest, ClickOutsideTheOpenListIsNotPassedOn)
 {
