@@ -25,6 +25,8 @@
 namespace {
 
 using Rows = std::vector<int>;
+// A place in a column of items that stays empty.
+constexpr int EmptyRow = -1;
 
 Rows Range(int from, int to)
 {
@@ -74,8 +76,9 @@ const std::array<MachineScreenSpec, 11> Specs = {{
       {"Load force :", "N"}, {"Friction coefficient of guide :", ""}, {"Mass of work :", "kg"},
       {"Total gear ratio :", ""}, {"Inertia of reducer :", "x 10^-4 kg·m²"}, {"Mechanical efficiency :", ""},
       {"", "N"}, {"?", ""}, {"?", "kg"}},
-     // The inverter hides item 11, puts item 10 in the last place and item 9 just above item 5.
-     {Rows{0, 1, 2, 3, 4, 9, 5, 6, 7, 8, 10}, Range(0, 11)}, {"Specific gravity :", nullptr}, true, true, 11,
+     // The inverter hides item 11, puts item 10 (its counterweight) in item 11's place and
+     // item 9 just above item 5.
+     {Rows{0, 1, 2, 3, 4, 9, 5, 6, 7, 8, EmptyRow, 10}, Range(0, 11)}, {"Specific gravity :", nullptr}, true, true, 11,
      DiameterWays::None},
     {"FrmSrvMotor5", 8, 7,
      {{"Diameter of pinion :", "mm"}, {"Module :", "mm"}, {"Number of cog :", ""}, {"Width of pinion :", "mm"},
@@ -87,8 +90,8 @@ const std::array<MachineScreenSpec, 11> Specs = {{
      {{"Friction coefficient of guide :", ""}, {"Mass of work :", "kg"}, {"Total gear ratio :", ""},
       {"Inertia of reducer :", "x 10^-4 kg·m²"}, {"Mechanical efficiency :", ""}, {"Diameter of pulley :", "mm"},
       {"?", "mm"}, {"Number of pulley :", ""}, {"?", "kg"}},
-     // The inverter hides items 7 and 8; item 6 (its counterweight) takes their place.
-     {Range(0, 6), Range(0, 8)}, {"Material of pulley :", nullptr}, true, false, 8, DiameterWays::None},
+     // The inverter hides items 7 and 8; item 6 (its counterweight) takes item 8's place.
+     {Rows{0, 1, 2, 3, 4, 5, EmptyRow, EmptyRow, 6}, Range(0, 8)}, {"Material of pulley :", nullptr}, true, false, 8, DiameterWays::None},
     {"FrmSrvMotor7", 10, 7,
      {{"Diameter of sprocket :", "mm"}, {"Number of cog :", ""}, {"Width of sprocket :", "mm"},
       {"Number of sprocket :", ""}, {"Load force :", "N"}, {"Friction coefficient of guide :", ""},
@@ -116,6 +119,8 @@ constexpr int RowStep = 380;
 constexpr int BoxHeight = 345;
 constexpr int LabelHeight = 250;
 constexpr int LabelDrop = 60;           // a caption sits this much below its box's top
+constexpr int GearBoxWidth = 600;       // numerator and denominator of the gear ratio
+constexpr int GearSlashWidth = 60;
 // Inside the "Moved distance" frame.
 constexpr int WayOptionX = 120;
 constexpr int WayLabelX = 380;
@@ -279,10 +284,10 @@ void MachineSpecScreen::PlaceItem(int k, int top, QWidget* parent)
     plat::Place(TxtTrai[k], boxX, top, ItemBoxWidth, BoxHeight);
     plat::Place(LblUnit[k], unitX, top + LabelDrop, unitW, LabelHeight);
     if (k == spec_.gearItem && TxtGDTrai[0]) {
-        plat::Place(TxtGDTrai[0], boxX, top, 560, BoxHeight);
+        plat::Place(TxtGDTrai[0], boxX, top, GearBoxWidth, BoxHeight);
         if (auto* slash = Frm1->findChild<QWidget*>(QStringLiteral("Line1")))
-            plat::Place(slash, boxX + 560, top, 80, BoxHeight);
-        plat::Place(TxtGDTrai[1], boxX + 640, top, 560, BoxHeight);
+            plat::Place(slash, boxX + GearBoxWidth, top, GearSlashWidth, BoxHeight);
+        plat::Place(TxtGDTrai[1], boxX + GearBoxWidth + GearSlashWidth, top, GearBoxWidth, BoxHeight);
     }
 }
 
@@ -494,6 +499,8 @@ void MachineSpecScreen::ArrangeForDrive()
     }
     for (size_t r = 0; r < rows.size(); ++r) {
         const int k = rows[r];
+        if (k == EmptyRow)
+            continue;
         PlaceItem(k, ItemTop(int(r)), Frm1);
         if (k == spec_.gearItem) {
             chain(TxtGDTrai[0]);

@@ -29,8 +29,9 @@ struct MachineScreenSpec {
     int gearItem;                 // NoGearItem when there is none
     std::vector<MachineItemDesign> items;
     // The items in the right-hand column, top to bottom, for the inverter and the servo
-    // system; an empty list: the screen is not offered for that drive. Items left out stand
-    // hidden (or in the "Moved distance" frame of the two diameter screens).
+    // system (-1 for a place left empty); an empty list: the screen is not offered for that
+    // drive. Items left out stand hidden (or in the "Moved distance" frame of the two diameter
+    // screens).
     std::array<std::vector<int>, 2> rows;
     std::array<const char*, 2> materialCaptions; // FraCmb captions; nullptr = no list
     bool pulley;

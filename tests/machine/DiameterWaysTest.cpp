@@ -86,19 +86,19 @@ TEST_F(MachineScreenTest, SprocketDiameterAndWidthComeFromTheChainSize)
     // nor the way, but is stored.
     Enter(s->TxtTrai[0], "70");
     EXPECT_TRUE(s->OptTrai[0]->isChecked());
-    TypeInto(s->TxtTrai[1], "");
-    Click(s->TxtTrai[3]);
-    ClearMessages();
     s->TxtTrai[1]->clear();
-    Click(s->TxtTrai[3]);
     Choose(s->CmbTrai[0], 0);
     EXPECT_EQ(s->TxtTrai[0]->text(), QStringLiteral("0"));
     EXPECT_EQ(s->TxtTrai[2]->text(), QStringLiteral("23.5"));
     EXPECT_EQ(Job().Input.MaterialIndex[0], 0);
+    EXPECT_TRUE(s->OptTrai[0]->isChecked());
+    EXPECT_EQ(Job().CurOption, 0);
     // Focus in the width or the sprocket count chooses no way.
-    EXPECT_EQ(Job().CurOption, 1); // the teeth box had chosen way 1
     Click(s->TxtTrai[2]);
-    EXPECT_EQ(Job().CurOption, 1);
+    Click(s->TxtTrai[3]);
+    EXPECT_EQ(Job().CurOption, 0);
+    EXPECT_TRUE(s->OptTrai[0]->isChecked());
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(MachineScreenTest, ReopenedDiameterScreensShowTheStoredDiameter)

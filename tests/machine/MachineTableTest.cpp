@@ -3,6 +3,8 @@
 // defaults and required marks; the material lists the drive uses; the gear ratio boxes.
 #include "MachineScreenFixture.h"
 
+#include "platform/Twips.h"
+
 using namespace machinetest;
 
 namespace {
@@ -63,6 +65,8 @@ TEST_F(MachineScreenTest, EveryScreenShowsTheCatalogueItemsOfItsDrive)
                 EXPECT_EQ(s->TxtGDTrai[0]->text(), QStringLiteral("1"));
                 EXPECT_EQ(s->TxtGDTrai[1]->text(), QStringLiteral("1"));
                 EXPECT_EQ(BackColorOf(s->TxtGDTrai[1]), RequiredColor);
+                EXPECT_EQ(s->TxtGDTrai[0]->width(), plat::ToPixelsX(600));
+                EXPECT_EQ(s->TxtGDTrai[1]->width(), plat::ToPixelsX(600));
                 continue;
             }
             EXPECT_TRUE(s->TxtTrai[k]->isVisible());
@@ -103,6 +107,47 @@ TEST_F(MachineScreenTest, EveryScreenShowsTheCatalogueItemsOfItsDrive)
             EXPECT_TRUE(s->OptPulley[1]->isChecked());
         }
 
+        Job().UnloadByCode = true;
+        plat::Unload(s);
+        Job().UnloadByCode = false;
+        QApplication::processEvents();
+    }
+}
+
+namespace {
+
+struct Place {
+    QRect caption, box, unit;
+};
+
+Place PlaceOf(const MachineScreen* s, int k)
+{
+    return {s->LblTrai[k]->geometry(), s->TxtTrai[k]->geometry(), s->LblUnit[k]->geometry()};
+}
+
+} // namespace
+
+// The inverter's counterweight item stands where the servo system's counterweight stands:
+// item 6 of the conveyor in item 8's place, item 10 of the ball screw feeder in item 11's.
+TEST_F(MachineScreenTest, InverterCounterweightTakesTheServoCounterweightPlace)
+{
+    struct Move {
+        int machineType, inverterItem, servoItem;
+    };
+    for (const Move& m : {Move{MachineConveyor, 6, 8}, Move{MachineBallScrew, 10, 11}}) {
+        SCOPED_TRACE(testing::Message() << "construction " << m.machineType);
+        MachineScreen* s = Open(m.machineType, 2);
+        const Place servo = PlaceOf(s, m.servoItem);
+        Job().UnloadByCode = true;
+        plat::Unload(s);
+        Job().UnloadByCode = false;
+        QApplication::processEvents();
+        s = Open(m.machineType, 1);
+        EXPECT_FALSE(s->TxtTrai[m.servoItem]->isVisible());
+        const Place inverter = PlaceOf(s, m.inverterItem);
+        EXPECT_EQ(inverter.caption, servo.caption);
+        EXPECT_EQ(inverter.box, servo.box);
+        EXPECT_EQ(inverter.unit, servo.unit);
         Job().UnloadByCode = true;
         plat::Unload(s);
         Job().UnloadByCode = false;
