@@ -177,7 +177,6 @@ FrmInvSer::FrmInvSer() : WizardForm(QStringLiteral("FrmInvSer"))
     CmdOK->setEnabled(false);
     CmdCancel = MakeButton(QStringLiteral("CmdCancel"), QStringLiteral("Back"), f, 7320, 6480);
     CmdEnd = MakeButton(QStringLiteral("CmdEnd"), QStringLiteral("Exit"), f, 8760, 6480);
-    plat::SetCausesValidation(CmdEnd, false);
     UseExitButton(CmdEnd);
 
     for (int i = 0; i < 3; ++i)

@@ -389,6 +389,25 @@ TEST_F(InvSerScreenTest, ClickOutsideTheOpenListIsNotPassedOn)
     EXPECT_EQ(Series().SupplyGroup, 3);
 }
 
+// Exit causes validation like any other button: with the list open, its click only closes the
+// list; the next click asks the exit question.
+TEST_F(InvSerScreenTest, ExitWithTheListOpenOnlyClosesIt)
+{
+    NewJob(MachineFan, 1);
+    FrmInvSer* f = Open();
+    plat::ScriptedAnswerer answers;
+    Click(f->CmbInvSer);
+    ASSERT_TRUE(f->List1->isVisible());
+    Click(f->CmdEnd);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(answers.Shown().empty());
+    answers.Queue(plat::MsgResult::No);
+    Click(f->CmdEnd);
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, "OK to exit ?");
+    EXPECT_TRUE(f->isVisible());
+}
+
 TEST_F(InvSerScreenTest, KeysSwitchTheSupplyOptions)
 {
     NewJob(MachineTable, 1);
