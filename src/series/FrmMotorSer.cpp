@@ -173,10 +173,17 @@ FrmMotorSer::FrmMotorSer() : WizardForm(QStringLiteral("FrmMotorSer"))
         TxtTrai[i]->setMaxLength(7);
         plat::Place(TxtTrai[i], 2700, 330 + i * 420, 1335, 330);
         SetBoxColour(TxtTrai[i], false);
-        TxtTrai[i]->installEventFilter(this);
         trai_[i] = new NumericBox(TxtTrai[i]);
         trai_[i]->SetOnFocusIn([this, i] { TxtTrai_GotFocus(i); });
         trai_[i]->SetCheck([this, i] { return ValidateOtherInput(i); });
+        // Leaving the box with a valid value hides the hint; Enter runs the same check and keeps
+        // it shown, and a move to a control that does not validate (Exit) leaves it as it is.
+        plat::SetValidateHandler(TxtTrai[i], [this, i] {
+            const bool ok = trai_[i]->RunCheck();
+            if (ok)
+                FrmInput1->hide();
+            return ok;
+        });
         LblUnit[i] = MakeLabel(QStringLiteral("LblUnit%1").arg(i), QString(), FraOther, 4140, 375 + i * 420, 1200, 285);
     }
     CmbOtherCap = MakeCombo(QStringLiteral("CmbOtherCap"), FraOther, 2700, 1170, 1335);
@@ -193,7 +200,6 @@ FrmMotorSer::FrmMotorSer() : WizardForm(QStringLiteral("FrmMotorSer"))
     connect(CmdOk, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
     UseExitButton(CmdEnd);
-    plat::SetCausesValidation(CmdEnd, false); // Exit goes even from a refused input
 
     connect(CmbMotorSer, &QComboBox::activated, this, [this] { CmbMotorSer_Click(); });
     connect(CmbCap, &QComboBox::activated, this, [this] { CmbCap_Click(); });
@@ -222,9 +228,6 @@ bool FrmMotorSer::eventFilter(QObject* watched, QEvent* event)
         UpDown1->setFocus();
         return false;
     }
-    for (int i = 0; i < 2; ++i)
-        if (watched == TxtTrai[i] && event->type() == QEvent::FocusOut)
-            FrmInput1->hide(); // the box was left, so its check accepted it
     return WizardForm::eventFilter(watched, event);
 }
 

@@ -153,7 +153,18 @@ void InsertSortedUnique(QStringList* list, float v, int first)
 
 QString SeriesKey(const QString& name)
 {
-    return QString::fromLatin1(Folded(name).toLower());
+    // Only single-byte ASCII letters fold, as the catalogue compares texts: the second byte of
+    // a double-byte character and the half-width katakana keep their values, so two different
+    // names never share a key.
+    QByteArray key = Folded(name);
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const auto b = uchar(key[i]);
+        if (IsAnsiLeadByte(b))
+            ++i;
+        else if (b >= 'a' && b <= 'z')
+            key[i] = char(b - 'a' + 'A');
+    }
+    return QString::fromLatin1(key);
 }
 
 // ---- The drive series screen's capacity box ----------------------------------------------

@@ -42,6 +42,11 @@ TEST(MotorFilterTexts, SortedInsertAndCaseFoldedLookup)
     EXPECT_FALSE(ListHasText(l, QString()));
     EXPECT_EQ(AmplifierId(QStringLiteral(" Egret "), QStringLiteral("Net ")), QStringLiteral("Egret(Net)"));
     EXPECT_EQ(AmplifierId(QStringLiteral("Tern  "), QStringLiteral("   ")), QStringLiteral("Tern"));
+    // A series keeps its own neighbours: keys fold ASCII letters only, never the second byte of
+    // a double-byte character (ア and ヂ differ there only in an ASCII letter's case).
+    EXPECT_EQ(SeriesKey(QStringLiteral(" sa ")), SeriesKey(QStringLiteral("SA")));
+    EXPECT_NE(SeriesKey(QStringLiteral("ア")), SeriesKey(QStringLiteral("ヂ")));
+    EXPECT_NE(SeriesKey(QStringLiteral("ﾀA")), SeriesKey(QStringLiteral("漓")));
 }
 
 TEST_F(MotorFilterTest, CapacityLadder)

@@ -286,13 +286,15 @@ TEST_F(MotorSerScreen, OthersMotorInSiUnits)
     QTest::mouseClick(f->CmdOk, Qt::LeftButton); // refused by the box's check
     EXPECT_TRUE(f->TxtTrai[1]->hasFocus());
     EXPECT_FALSE(Job().InputDoneFlags & DoneMotorSeries);
-    // Exit still asks, whatever the box holds.
+    // Exit checks the box first, like any button of this screen: the refusal comes again and
+    // the exit question does not.
     answers_.Clear();
-    answers_.Queue(plat::MsgResult::No);
     QTest::mouseClick(f->CmdEnd, Qt::LeftButton);
     ASSERT_EQ(answers_.Shown().size(), 1u);
-    EXPECT_EQ(answers_.Shown()[0].text, QStringLiteral("OK to exit ?"));
+    EXPECT_EQ(answers_.Shown()[0].title, QStringLiteral("Input error"));
+    EXPECT_TRUE(f->TxtTrai[1]->hasFocus());
     EXPECT_TRUE(f->Loaded());
+    EXPECT_TRUE(f->FrmInput1->isVisible());
     answers_.Clear();
     Type(f->TxtTrai[1], "3.456");
     EXPECT_EQ(f->TxtTrai[1]->text(), QStringLiteral("3.46"));
