@@ -1,0 +1,434 @@
+// The wizard walked as a user walks it, with the real screens over the sample catalogue in the
+// program folder: the main window, the machine screen, the drive series and motor series
+// screens up to the operation pattern; back to the machine screen and forward again; the job
+// saved, a new job started and the saved job opened again. Only clicks and keys drive the
+// screens; the job state is checked at every step.
+#include "ShellTestSupport.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <cmath>
+#include <map>
+
+#include "common/NumberText.h"
+#include "machine/MachineRegistry.h"
+#include "machine/MachineScreen.h"
+#include "series/FrmInvSer.h"
+#include "series/FrmMotorSer.h"
+#include "series/SeriesRegistry.h"
+#include "series/SeriesState.h"
+#include "sizing/CatalogInputItems.h"
+
+using namespace shelltest;
+
+// Readable failures for texts.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+float Num(const QString& text)
+{
+    float v = -1;
+    EXPECT_TRUE(ParseSingle(text, &v)) << text.toStdString();
+    return v;
+}
+
+void Press(QWidget* w)
+{
+    // An option button takes the click on its circle and caption only.
+    const QPoint at = qobject_cast<QRadioButton*>(w) ? QPoint(8, w->height() / 2) : w->rect().center();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    Settle();
+}
+
+// Makes the screen the active window, as the user's eye and mouse would find it.
+void Activate(QWidget* w)
+{
+    ASSERT_TRUE(w->isVisible());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+// Picks the entry with that text with the keyboard: focus on the box, arrow keys.
+void ChooseByKeys(QComboBox* box, const QString& text)
+{
+    const int target = box->findText(text);
+    ASSERT_GE(target, 0) << text.toStdString();
+    box->setFocus();
+    Settle();
+    for (int guard = 0; box->currentIndex() != target && guard < 50; ++guard)
+        QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    Settle();
+    ASSERT_EQ(box->currentText(), text);
+}
+
+QPoint RowCenter(QListWidget* list, int row)
+{
+    return list->visualItemRect(list->item(row)).center();
+}
+
+// Opens the two-level series list, moves onto the series and clicks one of its entries.
+void PickSeriesEntry(FrmInvSer* f, const QString& series, const QString& entry)
+{
+    Press(f->CmbInvSer);
+    ASSERT_TRUE(f->List1->isVisible());
+    const auto found = f->List1->findItems(series, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << series.toStdString();
+    const int row = f->List1->row(found.first());
+    const QPoint at = RowCenter(f->List1, row);
+    QTest::mouseMove(f->List1->viewport(), at + QPoint(3, 0));
+    QTest::mouseMove(f->List1->viewport(), at);
+    Settle();
+    ASSERT_TRUE(f->List2->isVisible());
+    const auto e = f->List2->findItems(entry, Qt::MatchExactly);
+    ASSERT_EQ(e.size(), 1) << entry.toStdString();
+    QTest::mouseClick(f->List2->viewport(), Qt::LeftButton, Qt::NoModifier, RowCenter(f->List2, f->List2->row(e.first())));
+    Settle();
+    EXPECT_FALSE(f->List1->isVisible());
+}
+
+// The boxes of the customer-data screen, as the save reads them.
+class Customer : public CustomerDataSource {
+public:
+    QString CustomerText(int i) const override { return i == 0 ? QStringLiteral("Walk Works") : QString(); }
+    QString OtherText() const override { return {}; }
+    QString PersonText(int) const override { return {}; }
+    bool AllInputSelected() const override { return true; }
+    QDate SelectionDate() const override { return QDate(2026, 12, 31); }
+};
+
+// What the user chose on the drive series and motor series screens.
+struct Choices {
+    int voltage = -1;    // OptVolt index
+    int frequency = -1;  // OptFreq index
+    QString series, entry, capacity, method, motorSeries;
+};
+
+class WizardWalkTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        // As the program registers them: the stand-ins first, then the real screens.
+        RegisterMachineScreens();
+        RegisterSeriesScreens();
+        Series() = SeriesVars();
+    }
+    void TearDown() override
+    {
+        ShellTest::TearDown();
+        // The other shell tests run without the real series and pulley screens.
+        for (const char* name : {"FrmInvSer", "FrmMotorSer", "FrmPulley"})
+            RegisterScreen(QString::fromLatin1(name), [] { return static_cast<plat::Form*>(nullptr); });
+        Series() = SeriesVars();
+    }
+
+    template <class T>
+    T* Shown(const char* name)
+    {
+        auto* f = dynamic_cast<T*>(LoadedForm(QString::fromLatin1(name)));
+        EXPECT_NE(f, nullptr) << name;
+        if (f) {
+            EXPECT_TRUE(f->isVisible()) << name;
+            Activate(f);
+        }
+        return f;
+    }
+
+    // A value inside the item's range: integral where the item takes no decimal point.
+    static QString ValueFor(const InputItemRec& rec, int k)
+    {
+        const double lo = rec.MinValue, hi = rec.MaxValue;
+        double v = lo + (hi - lo) / (3.0 + k);
+        // Not the value the box offers, so that the job shows what was typed.
+        if (std::fabs(v - rec.DefaultValue) < 1e-6)
+            v = lo + (hi - lo) / (5.0 + k);
+        if (!rec.PointAllowed || v >= 10)
+            v = std::floor(v);
+        else
+            v = std::floor(v * 10) / 10;
+        if (v < lo || v <= 0)
+            v = hi >= 1 ? std::min(hi, std::ceil(std::max(lo, 1.0))) : hi;
+        return NumText(v);
+    }
+
+    // Types a value into every required item of the machine screen and leaves each box with
+    // Tab; the denominator of a gear ratio too. Returns what was typed, by item.
+    std::map<int, QString> EnterRequired(MachineScreen* s, int machineType, int drive)
+    {
+        std::map<int, QString> typed;
+        for (int k = 0; k < MaxMachineItems; ++k) {
+            QLineEdit* box = s->TxtTrai[k];
+            if (!box || !box->isVisible() || !(Job().RequiredMask & (1 << k)))
+                continue;
+            InputItemRec rec;
+            EXPECT_TRUE(ReadInputItem(static_cast<int16_t>(drive), static_cast<int16_t>(machineType), static_cast<int16_t>(k), &rec));
+            const QString text = ValueFor(rec, k);
+            EXPECT_EQ(BackColorOf(box), RequiredColor) << "item " << k;
+            TypeAndTab(box, text);
+            typed[k] = text;
+        }
+        gearTyped_ = s->TxtGDTrai[1] && s->TxtGDTrai[1]->isVisible();
+        if (gearTyped_)
+            TypeAndTab(s->TxtGDTrai[1], QStringLiteral("10"));
+        return typed;
+    }
+
+    static void TypeAndTab(QLineEdit* box, const QString& text)
+    {
+        Press(box);
+        ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+        // The old text deleted from its end.
+        QTest::keyClick(box, Qt::Key_End);
+        for (int n = box->text().size(); n > 0; --n)
+            QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_EQ(box->text(), QString());
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        Settle();
+        EXPECT_FALSE(box->hasFocus()) << box->objectName().toStdString() << " refused " << text.toStdString() << " now " << box->text().toStdString();
+    }
+
+    void ExpectMachineValues(MachineScreen* s, const std::map<int, QString>& typed) const
+    {
+        if (gearTyped_) {
+            EXPECT_EQ(Job().Input.GearData[2], 10.0f);
+            if (s) {
+                EXPECT_EQ(s->TxtGDTrai[1]->text(), QStringLiteral("10"));
+            }
+        }
+        for (const auto& [k, text] : typed) {
+            if (s) {
+                EXPECT_EQ(BoxValue(s->TxtTrai[k]), Num(text)) << "item " << k;
+                // An entered item no longer shows as still to be entered.
+                EXPECT_NE(BackColorOf(s->TxtTrai[k]), RequiredColor) << "item " << k;
+            }
+            EXPECT_EQ(Job().Input.MachineData[k], Num(text)) << "item " << k;
+        }
+    }
+
+    static void ExpectDriveChoices(FrmInvSer* f, const Choices& c)
+    {
+        if (c.voltage >= 0) {
+            EXPECT_TRUE(f->OptVolt[c.voltage]->isChecked());
+        }
+        if (c.frequency >= 0) {
+            EXPECT_TRUE(f->OptFreq[c.frequency]->isChecked());
+        }
+        EXPECT_EQ(f->CmbInvSer->currentText(), c.series);
+        EXPECT_EQ(Job().Input.DriveSeries.Text(), c.series);
+        EXPECT_EQ(Job().Input.DriveSeriesOption.Text(), c.entry);
+        const int entry = f->Logic.EntryNames.indexOf(c.entry);
+        EXPECT_GE(entry, 0);
+        EXPECT_EQ(Series().SelEntryNo, entry);
+        EXPECT_EQ(f->CmbCap->currentText(), c.capacity);
+        if (!c.method.isEmpty()) {
+            EXPECT_EQ(f->CmbCtr->currentText(), c.method);
+        }
+        EXPECT_TRUE(f->CmdOK->isEnabled());
+    }
+
+    // On the shown drive series screen: the supply, the series entry, the capacity, the
+    // control method (inverter), OK; the job holds them.
+    void WalkDriveSeries(Choices& c, bool inverter)
+    {
+        FrmInvSer* f = Shown<FrmInvSer>("FrmInvSer");
+        ASSERT_NE(f, nullptr);
+        if (inverter) {
+            c.voltage = 2; // 400 V
+            c.frequency = 1; // 60 Hz
+            Press(f->OptVolt[c.voltage]);
+            Press(f->OptFreq[c.frequency]);
+        }
+        PickSeriesEntry(f, c.series, c.entry);
+        ASSERT_FALSE(HasFailure());
+        EXPECT_EQ(f->CmbInvSer->currentText(), c.series);
+        ASSERT_GE(f->CmbCap->count(), 2);
+        c.capacity = f->CmbCap->itemText(f->CmbCap->count() > 2 ? 2 : 1);
+        ChooseByKeys(f->CmbCap, c.capacity);
+        if (inverter) {
+            ASSERT_GE(f->CmbCtr->count(), 1);
+            c.method = f->CmbCtr->itemText(f->CmbCtr->count() - 1);
+            ChooseByKeys(f->CmbCtr, c.method);
+        }
+        ASSERT_TRUE(f->CmdOK->isEnabled());
+        Press(f->CmdOK);
+        EXPECT_TRUE(answers.Shown().empty());
+        const JobInputRec& in = Job().Input;
+        EXPECT_TRUE(Job().InputDoneFlags & DoneDriveSeries);
+        EXPECT_EQ(in.DriveSeries.Text(), c.series);
+        EXPECT_EQ(in.DriveSeriesOption.Text(), c.entry);
+        EXPECT_EQ(in.DriveCapacity, Num(c.capacity));
+        if (inverter) {
+            EXPECT_EQ(in.SupplyVoltage, 3);
+            EXPECT_EQ(in.SupplyFreq, 1);
+            EXPECT_EQ(in.CtrlMethod.Text(), c.method);
+        }
+        EXPECT_FALSE(f->isVisible());
+    }
+
+    // On the shown motor series screen: a series, OK; the operation pattern comes next.
+    void WalkMotorSeries(Choices& c)
+    {
+        FrmMotorSer* f = Shown<FrmMotorSer>("FrmMotorSer");
+        ASSERT_NE(f, nullptr);
+        ASSERT_GE(f->CmbMotorSer->count(), 1);
+        c.motorSeries = f->CmbMotorSer->itemText(0);
+        ChooseByKeys(f->CmbMotorSer, c.motorSeries);
+        ASSERT_TRUE(f->CmdOk->isEnabled());
+        Press(f->CmdOk);
+        EXPECT_TRUE(answers.Shown().empty());
+        EXPECT_EQ(Job().Input.MotorSeries.Text(), c.motorSeries);
+        EXPECT_TRUE(Job().InputDoneFlags & DoneMotorSeries);
+        EXPECT_FALSE(f->isVisible());
+        Shown<WizardForm>("FrmMovePtrn");
+    }
+
+    bool gearTyped_ = false;
+
+    // The whole walk for one construction and drive.
+    void Walk(int machineType, int drive, Choices c)
+    {
+        const char* const screenName = MachineTableFor(machineType).screen;
+        MainFrm* main = ShowMain();
+        Activate(main);
+
+        // 1. Main window: the construction and the drive, OK.
+        auto* machine = dynamic_cast<MachineScreen*>(OpenMachineScreen(main, machineType, drive));
+        ASSERT_NE(machine, nullptr);
+        EXPECT_FALSE(main->isVisible());
+        EXPECT_EQ(Job().Input.MachineType, machineType);
+        EXPECT_EQ(Job().Input.DriveKind, drive);
+        Activate(machine);
+        EXPECT_TRUE(machine->Lbltrair->text().startsWith(Job().MachineName[machineType])) << machine->Lbltrair->text().toStdString();
+        EXPECT_TRUE(machine->Lbltrair->text().contains(drive == 2 ? QStringLiteral("Servo system") : QStringLiteral("Inverter")));
+
+        // The machine screen: every required item typed, OK.
+        const std::map<int, QString> typed = EnterRequired(machine, machineType, drive);
+        ASSERT_FALSE(typed.empty());
+        ASSERT_FALSE(HasFailure());
+        if (gearTyped_) {
+            EXPECT_EQ(machine->TxtGDTrai[1]->text(), QStringLiteral("10"));
+        }
+        for (const auto& [k, text] : typed) {
+            EXPECT_EQ(BackColorOf(machine->TxtTrai[k]), WindowBackColor) << "item " << k;
+            EXPECT_TRUE(Job().EnteredMask & (1 << k)) << "item " << k;
+        }
+        Press(machine->CmdOk);
+        EXPECT_TRUE(answers.Shown().empty());
+        EXPECT_TRUE(Job().InputDoneFlags & DoneMachine);
+        ExpectMachineValues(nullptr, typed);
+        {
+            // The screen goes (it is unloaded or hidden); it no longer shows.
+            plat::Form* left = LoadedForm(QString::fromLatin1(screenName));
+            EXPECT_TRUE(!left || !left->isVisible());
+        }
+
+        // The drive series and motor series screens.
+        WalkDriveSeries(c, drive == 1);
+        ASSERT_FALSE(HasFailure());
+        WalkMotorSeries(c);
+        ASSERT_FALSE(HasFailure());
+
+        // 2. Back to the machine screen: each screen shows what was chosen on it.
+        Press(Shown<WizardForm>("FrmMovePtrn")->findChild<QPushButton*>(QStringLiteral("CmdCancel")));
+        auto* motor = Shown<FrmMotorSer>("FrmMotorSer");
+        ASSERT_NE(motor, nullptr);
+        EXPECT_EQ(motor->CmbMotorSer->currentText(), c.motorSeries);
+        EXPECT_TRUE(motor->CmdOk->isEnabled());
+        Press(motor->CmdCancel);
+        auto* drives = Shown<FrmInvSer>("FrmInvSer");
+        ASSERT_NE(drives, nullptr);
+        ExpectDriveChoices(drives, c);
+        Press(drives->CmdCancel);
+        machine = Shown<MachineScreen>(screenName);
+        ASSERT_NE(machine, nullptr);
+        ExpectMachineValues(machine, typed);
+
+        // And forward again without changing anything.
+        Press(machine->CmdOk);
+        drives = Shown<FrmInvSer>("FrmInvSer");
+        ASSERT_NE(drives, nullptr);
+        ExpectDriveChoices(drives, c);
+        Press(drives->CmdOK);
+        motor = Shown<FrmMotorSer>("FrmMotorSer");
+        ASSERT_NE(motor, nullptr);
+        EXPECT_EQ(motor->CmbMotorSer->currentText(), c.motorSeries);
+        Press(motor->CmdOk);
+        auto* pattern = Shown<WizardForm>("FrmMovePtrn");
+        ASSERT_NE(pattern, nullptr);
+        EXPECT_TRUE(answers.Shown().empty());
+        const JobInputRec walked = Job().Input;
+
+        // 3. Saved, a new job, the saved job opened.
+        const QString path = TempPath(QStringLiteral("walk.kvr"));
+        dialogs.Queue(plat::DialogAnswer::FilePath(path));
+        ASSERT_TRUE(SaveJobFile(Customer()));
+        EXPECT_EQ(ReadFile(path), JobFileImage(Job()));
+
+        pattern->NewFile->trigger();
+        Settle();
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(LoadedForm(QString::fromLatin1(screenName)), nullptr);
+        EXPECT_EQ(LoadedForm(QStringLiteral("FrmInvSer")), nullptr);
+        EXPECT_EQ(LoadedForm(QStringLiteral("FrmMotorSer")), nullptr);
+        EXPECT_EQ(LoadedForm(QStringLiteral("FrmMovePtrn")), nullptr);
+        EXPECT_EQ(Job().InputDoneFlags, 0);
+        EXPECT_FALSE(main->CmdOk->isEnabled());
+
+        Activate(main);
+        dialogs.Queue(plat::DialogAnswer::FilePath(path));
+        main->OldFile->trigger();
+        Settle();
+        EXPECT_TRUE(answers.Shown().empty());
+        EXPECT_EQ(main->windowTitle(), QStringLiteral("Korvane Dravix - walk.kvr"));
+        EXPECT_FALSE(main->isVisible());
+        EXPECT_EQ(Job().InputDoneFlags, DoneAll);
+        EXPECT_EQ(Job().Input.MachineData, walked.MachineData);
+        EXPECT_EQ(Job().Input.DriveSeries, walked.DriveSeries);
+        EXPECT_EQ(Job().Input.MotorSeries, walked.MotorSeries);
+        machine = Shown<MachineScreen>(screenName);
+        ASSERT_NE(machine, nullptr);
+        EXPECT_EQ(Job().CurForm, machine);
+        ExpectMachineValues(machine, typed);
+        Press(machine->CmdOk);
+        EXPECT_TRUE(answers.Shown().empty());
+        drives = Shown<FrmInvSer>("FrmInvSer");
+        ASSERT_NE(drives, nullptr);
+        ExpectDriveChoices(drives, c);
+        Press(drives->CmdOK);
+        motor = Shown<FrmMotorSer>("FrmMotorSer");
+        ASSERT_NE(motor, nullptr);
+        EXPECT_EQ(motor->CmbMotorSer->currentText(), c.motorSeries);
+        Press(motor->CmdOk);
+        Shown<WizardForm>("FrmMovePtrn");
+        EXPECT_EQ(Job().Input.DriveSeriesOption, walked.DriveSeriesOption);
+        EXPECT_EQ(Job().Input.DriveCapacity, walked.DriveCapacity);
+        EXPECT_EQ(Job().Input.MotorSeries, walked.MotorSeries);
+        EXPECT_TRUE(answers.Shown().empty());
+    }
+};
+
+TEST_F(WizardWalkTest, InverterCarrierCar)
+{
+    Choices c;
+    c.series = QStringLiteral("Heron");
+    c.entry = QStringLiteral("Plus");
+    Walk(MachineCarrierCar, 1, c);
+}
+
+TEST_F(WizardWalkTest, ServoBallScrewFeeder)
+{
+    Choices c;
+    c.series = QStringLiteral("Egret");
+    c.entry = QStringLiteral("Net");
+    Walk(MachineBallScrew, 2, c);
+}
+
+} // namespace
