@@ -14,11 +14,14 @@
 #include "common/NumberText.h"
 #include "job/JobState.h"
 #include "job/RecentFiles.h"
+#include "platform/NamedControls.h"
 #include "platform/Twips.h"
 #include "platform/Validation.h"
 #include "shell/ScreenFrame.h"
 
 namespace {
+
+using plat::MakeButton;
 
 // The columns of an item row, in twips from the left of the row's container.
 constexpr int CaptionLeft = 240;
@@ -44,15 +47,6 @@ void MakeRed(QLabel* label)
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, plat::VbColor(0x000000FF));
     label->setPalette(pal);
-}
-
-QPushButton* MakeButton(const QString& name, const QString& text, QWidget* parent, int left, int top)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(true);
-    plat::Place(button, left, top, 1215, 495);
-    return button;
 }
 
 // The value of a box's text as a Double, 0 when it is no number.

@@ -13,6 +13,7 @@
 
 #include "job/JobState.h"
 #include "job/RecentFiles.h"
+#include "platform/NamedControls.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
@@ -24,13 +25,8 @@
 
 namespace {
 
-QGroupBox* MakeFrame(const QString& name, const QString& caption, QWidget* parent, int l, int t, int w, int h)
-{
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    plat::Place(frame, l, t, w, h);
-    return frame;
-}
+using plat::MakeButton;
+using plat::MakeFrame;
 
 QRadioButton* MakeOption(const QString& name, const QString& caption, QWidget* parent, int l, int t, int w)
 {
@@ -46,15 +42,6 @@ QComboBox* MakeCombo(const QString& name, QWidget* parent, int l, int t, int w)
     box->setObjectName(name);
     plat::Place(box, l, t, w, 315);
     return box;
-}
-
-QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent, int l, int t)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(true);
-    plat::Place(button, l, t, 1215, 495);
-    return button;
 }
 
 QFont ListFont()

@@ -14,6 +14,7 @@
 #include "common/TextProcs.h"
 #include "job/JobState.h"
 #include "job/RecentFiles.h"
+#include "platform/NamedControls.h"
 #include "platform/Controls.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
@@ -25,6 +26,10 @@
 #include "sizing/CatalogMotor.h"
 
 namespace {
+
+using plat::MakeButton;
+using plat::MakeLabel;
+using plat::MakeFrame;
 
 const QString AutomaticText = QStringLiteral("Automatic");
 const QString OthersText = QStringLiteral("Others");
@@ -43,14 +48,6 @@ constexpr int FrameTop = 720;
 constexpr int FrameHeight = 855;
 constexpr int CapFrameWidth = 2895;
 
-QGroupBox* MakeFrame(const QString& name, const QString& caption, QWidget* parent, int l, int t, int w, int h)
-{
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    plat::Place(frame, l, t, w, h);
-    return frame;
-}
-
 QComboBox* MakeCombo(const QString& name, QWidget* parent, int l, int t, int w)
 {
     auto* box = new QComboBox(parent);
@@ -58,23 +55,6 @@ QComboBox* MakeCombo(const QString& name, QWidget* parent, int l, int t, int w)
     box->setEditable(false);
     plat::Place(box, l, t, w, 330);
     return box;
-}
-
-QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent, int l, int t, int w, int h)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    plat::Place(label, l, t, w, h);
-    return label;
-}
-
-QPushButton* MakeButton(const QString& name, const QString& text, QWidget* parent, int left, int top)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(true);
-    plat::Place(button, left, top, 1215, 495);
-    return button;
 }
 
 // Shows a box's entries and choice; the entries are put in anew only when they changed, with

@@ -11,6 +11,7 @@
 #include "job/JobFile.h"
 #include "job/JobState.h"
 #include "job/RecentFiles.h"
+#include "platform/NamedControls.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
 #include "shell/MachineScreens.h"
@@ -19,6 +20,8 @@
 #include "sizing/CatalogFiles.h"
 
 namespace {
+
+using plat::MakeButton;
 
 const QColor PictureColor = plat::VbColor(0x00C0FFFF);
 const QColor ChosenColor = Qt::white;
@@ -29,15 +32,6 @@ constexpr int GridY[3] = {480, 2280, 4080};
 constexpr int GridOrder[3][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {9, 8, 10, 11}};
 constexpr int PictureWidth = 2055;
 constexpr int PictureHeight = 1575;
-
-QPushButton* MakeButton(const QString& name, const QString& text, QWidget* parent, int left, int top)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(true);
-    plat::Place(button, left, top, 1215, 495);
-    return button;
-}
 
 } // namespace
 
