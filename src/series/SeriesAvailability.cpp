@@ -724,26 +724,21 @@ void DriveSeriesLogic::ScanServoAmplifiers(const QString& id, bool collect)
     }
     for (int i = 0; i < static_cast<int>(recs.size()); ++i) {
         const ServoMotorRec& rec = recs[i];
-        for (int p = 0; p < AmpPairCount; ++p) {
-            const QString ident = rec.AmpList[2 * p].Text();
-            if (ident.isEmpty())
-                break;
-            if (ident.compare(id, Qt::CaseInsensitive) != 0)
-                continue;
-            if (!rec.AmpList[2 * p + 1].Text().isEmpty()) {
-                const float kw = rec.MotorData[0];
-                if (CmbCap.Find(NumText(kw)) < 0)
-                    CmbCap.InsertSorted(kw, 0, 1);
-                const QString res = rec.ResModel.Text();
-                if (collect && !res.isEmpty() && CmbBraRes.Find(res) < 0)
-                    CmbBraRes.Add(res, 0);
-            }
-            if (v.SrvRecFirst == 0)
-                v.SrvRecFirst = i + 1;
-            else
-                v.SrvRecLast = i + 1;
-            break;
+        const int p = FindAmpPair(rec, id);
+        if (p < 0)
+            continue;
+        if (!AmpPairModel(rec, p).isEmpty()) {
+            const float kw = rec.MotorData[0];
+            if (CmbCap.Find(NumText(kw)) < 0)
+                CmbCap.InsertSorted(kw, 0, 1);
+            const QString res = rec.ResModel.Text();
+            if (collect && !res.isEmpty() && CmbBraRes.Find(res) < 0)
+                CmbBraRes.Add(res, 0);
         }
+        if (v.SrvRecFirst == 0)
+            v.SrvRecFirst = i + 1;
+        else
+            v.SrvRecLast = i + 1;
     }
     if (v.SrvRecLast == 0)
         v.SrvRecLast = v.SrvRecFirst;
@@ -793,19 +788,12 @@ void DriveSeriesLogic::FilterServoResistors(float capacity, const QString& id)
     if (!ReadServoMotorRange(v.SrvRecFirst, v.SrvRecLast, &recs))
         Error = QString::fromLatin1(SrvMtSrFileName);
     for (const ServoMotorRec& rec : recs) {
-        for (int p = 0; p < AmpPairCount; ++p) {
-            const QString ident = rec.AmpList[2 * p].Text();
-            if (ident.isEmpty())
-                break;
-            if (ident.compare(id, Qt::CaseInsensitive) != 0)
-                continue;
-            if (rec.AmpList[2 * p + 1].Text().isEmpty())
-                continue;
-            const QString res = rec.ResModel.Text();
-            if (!res.isEmpty() && CmbBraRes.Find(res) < 0 && (capacity == -1 || rec.MotorData[0] == capacity))
-                CmbBraRes.Add(res, 0);
-            break;
-        }
+        const int p = FindAmpPair(rec, id);
+        if (p < 0 || AmpPairModel(rec, p).isEmpty())
+            continue;
+        const QString res = rec.ResModel.Text();
+        if (!res.isEmpty() && CmbBraRes.Find(res) < 0 && (capacity == -1 || rec.MotorData[0] == capacity))
+            CmbBraRes.Add(res, 0);
     }
     if (!CmbBraRes.SelectText(kept))
         CmbBraRes.Index = 0;
