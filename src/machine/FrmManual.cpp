@@ -178,7 +178,6 @@ FrmManual::~FrmManual() = default;
 
 void FrmManual::OnLoad()
 {
-    CenterOnScreen();
     JobState& job = Job();
     // This is the job's machine screen: the shared procedures reach it as CurForm.
     job.CurForm = this;

@@ -252,7 +252,6 @@ FrmPulley::~FrmPulley() = default;
 
 void FrmPulley::OnLoad()
 {
-    CenterOnScreen();
     JobState& job = Job();
     const JobInputRec& in = job.Input;
     PulleyRequiredMask = 0;

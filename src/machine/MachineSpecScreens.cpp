@@ -571,7 +571,6 @@ void MachineSpecScreen::OnLoad()
         }
     }
     LoadRecentMenu(this);
-    CenterOnScreen();
 }
 
 void MachineSpecScreen::CmdOk_Click()

@@ -94,6 +94,7 @@ void Form::Show()
     detail::LoadForm(this);
     if (state_ != Loaded_)
         return; // unloaded by its own Load handler
+    CenterOnFirstShow();
     show();
     raise();
     activateWindow();
@@ -110,6 +111,7 @@ void Form::ShowModal()
     if (isVisible())
         hide();
     setWindowModality(Qt::ApplicationModal);
+    CenterOnFirstShow();
     QEventLoop loop;
     connect(this, &Form::hidden, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -163,6 +165,17 @@ void Form::Move(int left, int top, int width, int height)
 
 int Form::ScaleWidth() const { return int(std::lround(ToTwipsX(client_->width()))); }
 int Form::ScaleHeight() const { return int(std::lround(ToTwipsY(client_->height()))); }
+
+void Form::CenterOnFirstShow()
+{
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    // A window that opens maximised or minimised has no place of its own; moving it would
+    // also take it back to the normal state.
+    if (windowState() == Qt::WindowNoState)
+        CenterOnScreen();
+}
 
 void Form::CenterOnScreen()
 {

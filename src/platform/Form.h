@@ -57,7 +57,8 @@ public:
     // The content area in twips.
     int ScaleWidth() const;
     int ScaleHeight() const;
-    // Puts the window in the middle of the primary screen.
+    // Puts the window in the middle of the primary screen. Show and ShowModal do this the first
+    // time a form is shown, because every screen of the program opens centred.
     void CenterOnScreen();
 
 signals:
@@ -82,7 +83,10 @@ private:
     friend bool Unload(Form* form);
 
     enum State { NotLoaded_, Loaded_, Unloading_, Gone_ };
+    void CenterOnFirstShow();
+
     State state_ = NotLoaded_;
+    bool shownOnce_ = false;
     QWidget* client_;
 };
 

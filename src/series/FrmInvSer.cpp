@@ -255,7 +255,6 @@ void FrmInvSer::OnLoad()
     ShowState();
     ReportError();
     LoadRecentMenu(this);
-    CenterOnScreen();
 }
 
 void FrmInvSer::ReportError()

@@ -224,7 +224,6 @@ void FrmMotorSer::OnLoad()
     }
     ShowState(true);
     LoadRecentMenu(this);
-    CenterOnScreen();
 }
 
 void FrmMotorSer::LayOut()

@@ -54,7 +54,6 @@ FrmCancel::FrmCancel()
 
 void FrmCancel::OnLoad()
 {
-    CenterOnScreen();
 }
 
 void FrmCancel::CmdCancel_Click()

@@ -31,7 +31,6 @@ void frmSplash::OnLoad()
     // The form takes the size of its picture.
     plat::Place(Client(), 0, 0, 8025, 6000);
     setFixedSize(PicOpening->size());
-    CenterOnScreen();
     // A press made before the picture appeared does not count.
     plat::IsLeftButtonDown();
     plat::ClearLeftButtonPress();

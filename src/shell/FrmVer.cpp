@@ -109,7 +109,6 @@ void FrmVer::OnLoad()
     lblTitle->setText(AppTitle);
     Text1->setText(MakerWebAddress());
     cmdOK->setFocus();
-    CenterOnScreen();
 }
 
 void FrmVer::Text1_Click()

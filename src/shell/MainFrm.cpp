@@ -139,7 +139,6 @@ void MainFrm::OnLoad()
     job.RecentOpen = false;
     MarkUnitMenu(this);
     LoadRecentMenu(this);
-    CenterOnScreen();
 }
 
 void MainFrm::SetMainCaption(const QString& caption)

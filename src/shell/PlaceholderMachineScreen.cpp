@@ -50,7 +50,6 @@ protected:
         Lbltrair->setText(name + (job.Input.DriveKind == 2 ? QStringLiteral("(Servo system)")
                                                            : QStringLiteral("(Inverter)")));
         LoadRecentMenu(this);
-        CenterOnScreen();
     }
 
 private:

@@ -69,7 +69,6 @@ protected:
     {
         setWindowTitle(QStringLiteral("Korvane Dravix - ") + title_ + QStringLiteral(" - ") + Job().JobTitle);
         LoadRecentMenu(this);
-        CenterOnScreen();
     }
 
     virtual void CmdOk_Click() {}
