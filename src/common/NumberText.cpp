@@ -99,6 +99,27 @@ bool ParseSingle(const QString& text, float* value)
     return true;
 }
 
+void RoundDigitsHalfUp(std::string* digits, int keep, int* exp10)
+{
+    if (keep < 0 || keep >= static_cast<int>(digits->size()))
+        return;
+    const bool up = (*digits)[static_cast<size_t>(keep)] >= '5';
+    digits->resize(static_cast<size_t>(keep));
+    if (!up)
+        return;
+    int k = keep - 1;
+    while (k >= 0 && (*digits)[static_cast<size_t>(k)] == '9') {
+        (*digits)[static_cast<size_t>(k)] = '0';
+        --k;
+    }
+    if (k >= 0) {
+        ++(*digits)[static_cast<size_t>(k)];
+    } else {
+        digits->insert(digits->begin(), '1');
+        ++*exp10;
+    }
+}
+
 QString FormatNumber(double v, const QString& format)
 {
     // The pattern: digit places before the point, the point, digit places after it.
@@ -137,21 +158,7 @@ QString FormatNumber(double v, const QString& format)
         digits = "0";
         exp10 = 0;
     } else if (keep < static_cast<int>(digits.size())) {
-        const bool up = digits[static_cast<size_t>(keep)] >= '5';
-        digits.resize(static_cast<size_t>(keep));
-        if (up) {
-            int k = keep - 1;
-            while (k >= 0 && digits[static_cast<size_t>(k)] == '9') {
-                digits[static_cast<size_t>(k)] = '0';
-                --k;
-            }
-            if (k >= 0) {
-                ++digits[static_cast<size_t>(k)];
-            } else {
-                digits.insert(digits.begin(), '1');
-                ++exp10;
-            }
-        }
+        RoundDigitsHalfUp(&digits, keep, &exp10);
         if (digits.empty()) {
             digits = "0";
             exp10 = 0;

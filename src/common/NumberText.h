@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <string>
+
 // A Single written as its shortest decimal text: printf's %.7G with the trailing zeros
 // dropped, so 0.00001 reads "1E-05", 1.5 reads "1.5", a computed 21.150002 reads "21.15",
 // 100 reads "100" and 1E+07 stays in exponent form. A value below 1 keeps its leading zero
@@ -31,3 +33,8 @@ bool ParseSingle(const QString& text, float* value);
 // A value that rounds to zero carries no minus sign. An empty pattern, or one that holds
 // anything but "0", "#" and one ".", gives the general text (NumText of the Double).
 QString FormatNumber(double v, const QString& format);
+
+// Rounds a text of significant decimal digits (first digit at the power of ten *exp10) to its
+// first `keep` digits, halves away from zero; a carry out of the first digit puts a "1" in
+// front and raises *exp10. Nothing changes when `keep` is outside 0 .. the digit count - 1.
+void RoundDigitsHalfUp(std::string* digits, int keep, int* exp10);

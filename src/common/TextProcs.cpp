@@ -156,21 +156,7 @@ QString FormatSciNumber(float x)
     const size_t e = s.find('e');
     std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
     int exp10 = std::stoi(s.substr(e + 1));
-    const bool up = digits[3] >= '5';
-    digits.resize(3);
-    if (up) {
-        int k = 2;
-        while (k >= 0 && digits[static_cast<size_t>(k)] == '9') {
-            digits[static_cast<size_t>(k)] = '0';
-            --k;
-        }
-        if (k >= 0) {
-            ++digits[static_cast<size_t>(k)];
-        } else {
-            digits = "100";
-            ++exp10;
-        }
-    }
+    RoundDigitsHalfUp(&digits, 3, &exp10);
     QString out = QStringLiteral("%1%2.%3E%4%5")
                       .arg(x < 0 ? QStringLiteral("-") : QString())
                       .arg(QLatin1Char(digits[0]))
