@@ -122,14 +122,23 @@ bool ReadMotorRecord(int16_t supply, const QString& motorSeries, float capacity,
     std::vector<MotorSeriesRec> all;
     if (!ReadMotorSeriesFile(&all))
         return false;
-    for (const auto& m : all) {
-        if (m.Supply == supply && m.MotorSer.EqualsIgnoreCase(motorSeries)
-            && m.Capacity == capacity) {
-            *out = m;
-            return true;
-        }
+    const MotorSeriesRec* m = FindMotorRecord(all, supply, motorSeries, capacity);
+    if (!m)
+        return false;
+    *out = *m;
+    return true;
+}
+
+const MotorSeriesRec* FindMotorRecord(const std::vector<MotorSeriesRec>& records, int16_t supply,
+                                      const QString& motorSeries, float capacity)
+{
+    const QByteArray wanted = TrimAnsiBytes(EncodeAnsi(motorSeries));
+    for (const auto& m : records) {
+        if (m.Supply == supply && m.Capacity == capacity
+            && AnsiEqualsIgnoreCase(m.MotorSer.TrimmedBytes(), wanted))
+            return &m;
     }
-    return false;
+    return nullptr;
 }
 
 bool ReadOtherCapFile(std::vector<OtherCapRec>* out)
@@ -185,11 +194,20 @@ bool ReadServoMotorRange(int first, int last, std::vector<ServoMotorRec>* out)
     QByteArray bytes;
     if (!ReadCatalogFile(QString::fromLatin1(SrvMtSrFileName), &bytes))
         return false;
+    return ServoMotorRangeFromImage(bytes, first, last, out);
+}
+
+bool ServoMotorRangeFromImage(const QByteArray& image, int first, int last,
+                              std::vector<ServoMotorRec>* out)
+{
+    out->clear();
+    if (first < 0 || last < 0)
+        return false;
     if (first == 0)
         return true; // no record holds the identifier: the range reads nothing
     for (qint64 r = first; r <= last; ++r) {
         QByteArray rec;
-        if (!RecordFromBytes(bytes, r, ServoMotorRecLen, &rec))
+        if (!RecordFromBytes(image, r, ServoMotorRecLen, &rec))
             break;
         out->push_back(ParseServoMotor(rec));
     }
