@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <set>
+#include <sstream>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -336,7 +338,7 @@ inline constexpr double CarTL = 0.01 * 100 * 9.80665 * 0.1 / 0.8;
 inline constexpr double CarJL = 0.01;
 
 // The drive series screen's capacity box for the inverter fixture.
-inline QStringList DriveBox(std::initializer_list<const char*> caps = {"0.1", "0.2", "0.4", "0.75", "1.5", "2.2", "3.7"})
+inline QStringList DriveBox(const std::vector<const char*>& caps = {"0.1", "0.2", "0.4", "0.75", "1.5", "2.2", "3.7"})
 {
     QStringList l{Q("Automatic")};
     for (const char* c : caps)
@@ -360,6 +362,77 @@ struct SelRun {
     }
     const JobResultRec& Res() const { return Job.Result; }
 };
+
+// The servo motors of the fixture, series "SV" with amplifier "Amp" (models "AMP-<kW>"),
+// power comparison with "RB-1" (60 W with it, 10 W without):
+//     kW      0.1      0.2      0.4      0.75
+//     J       1e-5     2.5e-5   4e-5     8.7e-5    [kg m2]
+//     TR      0.318    0.637    1.27     2.39      (own amplifier; a smaller one 0.8 x, a larger 1 x)
+//     TM      0.955    1.91     3.82     7.16      (own; a smaller one 0.6 x, a larger 1.2 x)
+inline std::vector<ServoMotorRec> ServoDefaults()
+{
+    const struct { float kw, j, tr, tm; const char* model; const char* amp; } motors[] = {
+        {0.1f, 1e-5f, 0.318f, 0.955f, "SV-01", "AMP-01"},
+        {0.2f, 2.5e-5f, 0.637f, 1.91f, "SV-02", "AMP-02"},
+        {0.4f, 4e-5f, 1.27f, 3.82f, "SV-04", "AMP-04"},
+        {0.75f, 8.7e-5f, 2.39f, 7.16f, "SV-08", "AMP-08"},
+    };
+    std::vector<ServoMotorRec> out;
+    for (const auto& m : motors) {
+        ServoSpec s;
+        s.Model = Q(m.model);
+        s.Kw = m.kw;
+        s.J = m.j;
+        s.Rated = {m.tr * 0.8f, m.tr, m.tr};
+        s.Max = {m.tm * 0.6f, m.tm, m.tm * 1.2f};
+        s.Amps = {{Q("Amp"), Q(m.amp)}};
+        out.push_back(ServoMotor(s));
+    }
+    return out;
+}
+
+// A servo manual calculation (the load typed: JL in ResultValue(0), TL in (1)) on "Amp" with
+// motor series "SV", both capacities "Automatic", resistor "Automatic", factors 10, 0.9, 0.9,
+// speeds in r/min. Horizontal operation unless told.
+inline JobState ServoManualJob(float jl, float tl, int16_t pattern = 1)
+{
+    JobState job;
+    JobInputRec& in = job.Input;
+    in.SiUnits = true;
+    in.DriveKind = 2;
+    in.MachineType = MachineManualCalc;
+    in.InputOption = pattern == 1 || pattern == 0 ? 1 : 2;
+    in.MovePtrnKind = pattern;
+    in.DriveSeries = Q("Amp");
+    in.DriveCapacity = -1;
+    in.ResistorChoice = Q("Automatic");
+    in.MotorSeries = Q("SV");
+    in.MotorCapacity = -1;
+    in.SelFactor = {10, 0.9f, 0.9f};
+    in.SpeedUnit = 1;
+    in.DrvPtrnVal.fill(0);
+    job.Result.ResultValue[0] = jl;
+    job.Result.ResultValue[1] = tl;
+    job.NeedRecalc = true;
+    return job;
+}
+
+// The profile of the servo goldens: 0.1 s up to N, `run` s at N, 0.1 s down, one-cycle time
+// `cycle` in both halves; the manual calculation takes its speeds from items 5 to 8.
+inline void ServoProfile(JobState& job, float n, float run = 0.5f, float cycle = 1.0f)
+{
+    SetCells(job, {0.1f, run, 0, 0, 0.1f, cycle, n, n, 0.1f, run, 0, 0, 0.1f, cycle, n, n});
+    for (int k = 5; k <= 8; ++k)
+        job.Input.MachineData[size_t(k)] = n;
+}
+
+inline QStringList MotorBox(const std::vector<const char*>& caps = {"0.1", "0.2", "0.4", "0.75"})
+{
+    QStringList l{Q("Automatic")};
+    for (const char* c : caps)
+        l << Q(c);
+    return l;
+}
 
 // ---- Result fields --------------------------------------------------------------------------
 
@@ -397,19 +470,45 @@ inline const std::vector<FieldSpan>& ResultFieldSpans()
     return spans;
 }
 
-// The names of the fields whose bytes differ, in record order, joined by blanks.
-inline std::string ChangedFields(const JobResultRec& before, const JobResultRec& after)
+// The names of the fields whose bytes differ.
+inline std::set<std::string> ChangedFields(const JobResultRec& before, const JobResultRec& after)
 {
     const QByteArray a = before.ToBytes(), b = after.ToBytes();
-    std::string out;
+    std::set<std::string> out;
     for (const FieldSpan& f : ResultFieldSpans()) {
-        if (std::memcmp(a.constData() + f.Offset, b.constData() + f.Offset, size_t(f.Size)) != 0) {
-            if (!out.empty())
-                out += ' ';
-            out += f.Name;
-        }
+        if (std::memcmp(a.constData() + f.Offset, b.constData() + f.Offset, size_t(f.Size)) != 0)
+            out.insert(f.Name);
     }
     return out;
+}
+
+// Field names given as texts of names separated by blanks.
+inline std::set<std::string> Fields(std::initializer_list<const char*> groups)
+{
+    std::set<std::string> out;
+    for (const char* g : groups) {
+        std::istringstream in(g);
+        std::string name;
+        while (in >> name)
+            out.insert(name);
+    }
+    return out;
+}
+
+// The same sets, or the names written that should not be and those missing.
+inline ::testing::AssertionResult SameFields(const std::set<std::string>& expected,
+                                             const std::set<std::string>& actual)
+{
+    std::string extra, missing;
+    for (const auto& n : actual)
+        if (!expected.count(n))
+            extra += " " + n;
+    for (const auto& n : expected)
+        if (!actual.count(n))
+            missing += " " + n;
+    if (extra.empty() && missing.empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "written but not expected:" << extra << "; expected but not written:" << missing;
 }
 
 // A result record whose every byte is 0x41: a field a procedure writes changes.
