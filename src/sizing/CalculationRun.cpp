@@ -9,6 +9,7 @@
 #include "sizing/ServoLoad.h"
 #include "sizing/ServoSelection.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -34,19 +35,60 @@ QString LoadReason(const JobState& job, const CalcVars& cv)
     return QStringLiteral("A diameter, lead or gear ratio is 0, so the speeds can't be converted.");
 }
 
-// A profile cell that is not a number (a damaged job file) makes every torque meaningless.
-bool ProfileFinite(const CalcVars& cv)
+QString OverflowReason()
 {
-    for (float v : cv.CalcPtrn) {
+    return QStringLiteral("The load of the machine is too large to be computed.");
+}
+
+template <typename Range>
+bool AllFinite(const Range& values)
+{
+    for (float v : values) {
         if (!Finite(v))
             return false;
     }
     return true;
 }
 
-QString ProfileReason()
+// An input of the load that is not a number (only a damaged job file holds one) would make
+// every value computed from it meaningless: the load is not computed then. A typed load of
+// the manual calculation that is not a number is stored as not computed.
+QString UnusableInput(JobState& job, const CalcVars& cv)
 {
-    return QStringLiteral("A cell of the speed profile is not a number.");
+    const JobInputRec& in = job.Input;
+    JobResultRec& res = job.Result;
+    if (!AllFinite(cv.CalcPtrn))
+        return QStringLiteral("A cell of the speed profile is not a number.");
+    if (!AllFinite(in.MachineData) || !AllFinite(in.Density) || !AllFinite(in.PulleyData) ||
+        !AllFinite(in.PulleyDensity) || !AllFinite(in.OtherMotorData) ||
+        !AllFinite(std::array<float, 2>{in.InclineAngle, in.ContSpeed}))
+        return QStringLiteral("An input of the machine specification is not a number.");
+    if (in.MachineType == MachineManualCalc) {
+        bool typedOk = true;
+        for (int k = 0; k < 2; ++k) {
+            if (!Finite(res.ResultValue[size_t(k)])) {
+                res.ResultValue[size_t(k)] = -1.0f;
+                typedOk = false;
+            }
+        }
+        for (float* t : {&res.LiftTorque, &res.LowerTorque, &res.HoldTorque}) {
+            if (!Finite(*t)) {
+                *t = 0.0f;
+                typedOk = false;
+            }
+        }
+        if (!typedOk)
+            return QStringLiteral("A typed load inertia or load torque is not a number.");
+    }
+    return QString();
+}
+
+// The working values the load left, checked once more before the selection compares them.
+bool LoadFinite(const CalcVars& cv)
+{
+    return AllFinite(std::array<float, 12>{cv.CalcJL, cv.CalcTL, cv.CalcTL1, cv.CalcTL2, cv.CalcTL3,
+                                           cv.CalcPower, cv.CalcNmax, cv.CalcEta, cv.CalcSpeedN[0],
+                                           cv.CalcSpeedN[1], cv.CalcSpeedN[2], cv.CalcSpeedN[3]});
 }
 
 int RunInverter(JobState& job, CalcVars& cv, const SeriesScreenValues& series, QString* reason)
@@ -54,15 +96,16 @@ int RunInverter(JobState& job, CalcVars& cv, const SeriesScreenValues& series, Q
     SelectionCatalog catalog;
     InverterSelection sel(job, cv, series.Series, series.DriveCapacities, catalog);
     const bool listsOk = FillCapacityLists(sel);
-    const bool loadOk = CalcInverterLoad(job, cv);
+    const QString unusable = UnusableInput(job, cv);
+    const bool loadOk = unusable.isEmpty() && CalcInverterLoad(job, cv);
     int r = 0;
-    if (!ProfileFinite(cv)) {
-        sel.Reason = ProfileReason();
+    if (!unusable.isEmpty()) {
+        sel.Reason = unusable;
         r = InvSelNotPossible;
     } else if (!listsOk) {
         r = InvSelNotPossible;
-    } else if (!loadOk) {
-        sel.Reason = LoadReason(job, cv);
+    } else if (!loadOk || !LoadFinite(cv)) {
+        sel.Reason = loadOk ? OverflowReason() : LoadReason(job, cv);
         r = InvSelNotPossible;
     } else {
         r = SelectInverterDrive(sel, job.Input.DriveSeries.Text());
@@ -76,13 +119,14 @@ int RunServo(JobState& job, CalcVars& cv, const SeriesScreenValues& series, QStr
     const JobInputRec& in = job.Input;
     SelectionCatalog catalog;
     ServoSelection sel(job, cv, series.Series, series.MotorCapacities, catalog);
-    const bool loadOk = CalcServoLoad(job, cv);
+    const QString unusable = UnusableInput(job, cv);
+    const bool loadOk = unusable.isEmpty() && CalcServoLoad(job, cv);
     int r = 0;
-    if (!ProfileFinite(cv)) {
-        sel.Reason = ProfileReason();
+    if (!unusable.isEmpty()) {
+        sel.Reason = unusable;
         r = SrvSelNotPossible;
-    } else if (!loadOk) {
-        sel.Reason = LoadReason(job, cv);
+    } else if (!loadOk || !LoadFinite(cv)) {
+        sel.Reason = loadOk ? OverflowReason() : LoadReason(job, cv);
         r = SrvSelNotPossible;
     } else if (!UsableDivisor(in.SelFactor[0]) || !UsableDivisor(in.SelFactor[1])) {
         const int f = UsableDivisor(in.SelFactor[0]) ? 1 : 0;

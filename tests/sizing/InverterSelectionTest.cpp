@@ -93,4 +93,138 @@ TEST_F(InverterGolden, CarrierCarRefusesTwoCandidatesThenTakesABrakingOption)
     EXPECT_TRUE(ResultFinite(r));
 }
 
+TEST_F(InverterGolden, BrakingDutyOfExactlyTenPercentPasses)
+{
+    // 1 s of braking in a 10 s cycle: the duty 0.1 in single precision is 10 % exactly when
+    // the product is rounded to single precision, and a hair above 10 % in double.
+    Catalogue cat;
+    BrakeTorqueRec& b = cat.Brake(0.75f);
+    b.Limit[0] = 3;
+    b.Limit[2] = 20;
+    b.Limit[4] = 10;
+    Use(cat);
+    JobState job = CarrierCarJob();
+    SetCells(job, {0.5f, 4, 0, 0, 0.5f, 5, 1500, 1500, 0.5f, 4, 0, 0, 0.5f, 5, 1500, 1500});
+    SelRun run{job, {}, cat.InverterSeries(), DriveBox({"0.75"}), {}};
+    run.Go();
+    const JobResultRec& r = run.Res();
+
+    EXPECT_EQ(r.SelErr, 0);
+    EXPECT_EQ(r.BrakeTime, 1.0f);
+    EXPECT_EQ(r.BrakeDuty, 0.1f);
+    EXPECT_GT(double(r.BrakeDuty) * 100, 10.0);
+    EXPECT_EQ(r.BrakeKind, 2);
+    EXPECT_EQ(r.BrakeUnitType.Text(), Q(""));
+    EXPECT_EQ(r.BrakeResType.Text(), Q(""));
+
+    // One limit lower, the duty fails and the option (30 %) takes it.
+    cat.Brake(0.75f).Limit[4] = 9.99f;
+    Use(cat);
+    SelRun lower{job, {}, cat.InverterSeries(), DriveBox({"0.75"}), {}};
+    lower.Go();
+    EXPECT_EQ(lower.Res().SelErr, 0);
+    EXPECT_EQ(lower.Res().BrakeResType.Text(), Q("BR-0.75"));
+}
+
+TEST_F(InverterGolden, LiftWithHeavyCounterweight)
+{
+    // W0 50 kg, W1 50 kg up, W2 0 kg down, Wc 30 kg, D 200 mm, i 0.1, mu 0.1, eta 0.8:
+    // TL1 = 0.01 x (0.1 x 100 - 30) x 9.80665 / 0.8 (negative: the counterweight drives the
+    // lift-up), TL2 = -(0.01 x (0.1 x 50 - 30) x 9.80665 x 0.8); TL is TL1 with its sign.
+    // JL1 = 0.01^2 x 130, JL2 = 0.01^2 x 80, JL = JL1. P = 0.39 kW: 0.4 kW up to 1.5 kW.
+    // 0.1 kW lies below, 0.4 and 0.75 kW can't accelerate the reverse run, 1.5 kW can.
+    Catalogue cat;
+    cat.Brake(1.5f).BrakeOpt[0] = MakeOption({Q("BU-L"), 1, Q("BR-L"), 1, 5, 20, 30});
+    Use(cat);
+    JobState job = InvSelectionJob(MachineLift, {50, 50, 0, 30, 200, 0.1f, 0.1f, 0.8f, 1}, 2);
+    SetCells(job, {0.5f, 10, 0, 0, 0.5f, 25, 1500, 1500, 0.5f, 10, 0, 0, 0.5f, 25, 1500, 1500});
+    SelRun run{job, {}, cat.InverterSeries(), DriveBox(), {}};
+    run.Go();
+    const JobResultRec& r = run.Res();
+
+    const double g = 9.80665, eta = 0.8;
+    const double tl1 = 0.01 * (0.1 * 100 - 30) * g / eta, tl2 = -(0.01 * (0.1 * 50 - 30) * g * eta);
+    const double jl = 0.0001 * 130, jm = 0.00598, k = TwoPi / (60 * 0.5) * 1500;
+    const double s0 = tl1 + (jm + jl * eta) * k;             // code 4: TL < 0, speeding up
+    const double s4 = tl1 - (jm - jl * eta) * k;             // code 5: TL < 0, slowing down
+    const double s6 = tl2 + (jm + jl / eta) * k;             // code 0
+    const double s10 = eta * eta * tl2 - (jl * eta + jm) * k; // code 1
+    const double seg[12] = {s0, tl1, 0, tl1, s4, 0, s6, tl2, 0, tl2, s10, 0};
+    for (int n = 0; n < 12; ++n)
+        EXPECT_TRUE(NearRel(r.SegTorque[size_t(n)], seg[n], 2e-6)) << "segment " << n;
+    EXPECT_TRUE(NearRel(r.LiftTorque, tl1));
+    EXPECT_TRUE(NearRel(r.LowerTorque, tl2));
+    EXPECT_TRUE(NearRel(r.ResultValue[1], tl1));
+    EXPECT_TRUE(NearRel(r.LoadInertia1, jl));
+    EXPECT_TRUE(NearRel(r.LoadInertia2, 0.0001 * 80));
+    EXPECT_TRUE(NearRel(r.ResultValue[0], jl));
+    EXPECT_TRUE(NearRel(r.ResultValue[2], std::fabs(tl1) / 9.55 * 1500 / 1000));
+    EXPECT_EQ(r.AccelFormula, 0);
+    EXPECT_EQ(r.DecelFormula, 1);
+    EXPECT_TRUE(NearRel(r.ResultValue[3], s6));
+    EXPECT_TRUE(NearRel(r.ResultValue[4], s10, 2e-6));
+
+    EXPECT_EQ(r.SelErr, 0);
+    EXPECT_EQ(r.MotorType.Text(), Q("MS-1.5"));
+    EXPECT_EQ(r.DriveType.Text(), Q("INV-1.5"));
+    EXPECT_EQ(r.MaxTorque, 15.0f);
+    // Braking: the whole run at N1 (10 s under TL1 < 0) and both decelerations.
+    EXPECT_TRUE(NearRel(r.BrakeTorque, s10, 2e-6));
+    EXPECT_EQ(r.BrakeTime, 11.0f);
+    EXPECT_EQ(r.BrakeDuty, 0.22f);
+    EXPECT_EQ(r.BrakeKind, 2);
+    EXPECT_EQ(r.BrakeUnitType.Text(), Q("BU-L"));
+    EXPECT_EQ(r.BrakeResType.Text(), Q("BR-L"));
+    EXPECT_TRUE(ResultFinite(r));
+}
+
+TEST_F(InverterGolden, FanTakesTheFirstMotorAboveItsPower)
+{
+    // Q 400, H 120, eta 80 %, S 1: P = 400 x 120 / 60.0167 x 100 / 80 = 999.7 W, so 1.5 kW.
+    Catalogue cat;
+    Use(cat);
+    JobState job = InvSelectionJob(MachineFan, {400, 120, 80, 1}, 0);
+    SelRun run{job, {}, cat.InverterSeries(), DriveBox(), {}};
+    run.Go();
+    const JobResultRec& r = run.Res();
+
+    EXPECT_EQ(r.SelErr, 0);
+    EXPECT_TRUE(NearRel(r.ResultValue[2], 400.0 * 120 / 60.016698 * 100 / 80 / 1000));
+    for (int k : {0, 1, 3, 4, 5})
+        EXPECT_EQ(r.ResultValue[size_t(k)], -1.0f) << k;
+    EXPECT_EQ(r.MotorType.Text(), Q("MS-1.5"));
+    EXPECT_EQ(r.MotorKw, 1.5f);
+    EXPECT_EQ(r.DriveType.Text(), Q("INV-1.5"));
+    EXPECT_EQ(r.DriveKw, 1.5f);
+    EXPECT_EQ(r.MaxTorque, 15.0f);
+    EXPECT_EQ(r.RatedTorque, 10.0f);
+    EXPECT_EQ(r.MotorInertia, 0.00598f);
+    EXPECT_EQ(r.BrakeUnitType.Text(), Q(""));
+    EXPECT_EQ(r.BrakeResType.Text(), Q(""));
+    EXPECT_EQ(r.BrakeKind, 0);
+    EXPECT_EQ(r.EffCurrentRatio, 0.0f);
+    EXPECT_TRUE(ResultFinite(r));
+}
+
+TEST_F(InverterGolden, OwnMotorInMksUnits)
+{
+    // "Others" in MKS units: GD2 0.004 kgf m2 is J = 0.001 kg m2 and 0.6 kgf m is
+    // 0.6 x 9.80665 N m; its capacities come from OtherCap.ldd (0.4, 0.75, 1.5 kW).
+    Catalogue cat;
+    Use(cat);
+    JobState job = CarrierCarJob();
+    job.Input.SiUnits = false;
+    job.Input.MotorSeries = Q("Others");
+    job.Input.OtherMotorData = {0.004f, 0.6f};
+    SelRun run{job, {}, cat.InverterSeries(), DriveBox(), {}};
+    run.Go();
+    const JobResultRec& r = run.Res();
+
+    EXPECT_EQ(r.MotorType.Text(), Q("Specified motor type"));
+    EXPECT_EQ(r.MotorInertia, 0.001f);
+    EXPECT_EQ(r.RatedTorque, static_cast<float>(0.6f * 9.80665));
+    EXPECT_EQ(r.MotorKw, 0.4f);
+    EXPECT_EQ(r.SelErr, 0);
+}
+
 } // namespace

@@ -295,7 +295,7 @@ inline void SetCells(JobState& job, std::initializer_list<float> cells)
 
 // An inverter job on "Inv" with motor series "MS", 4 poles, 3-phase 200 V 50 Hz, both
 // capacities "Automatic", profile speeds in r/min.
-inline JobState InverterJob(int16_t machine, std::initializer_list<float> items, int16_t pattern = 1)
+inline JobState InvSelectionJob(int16_t machine, std::initializer_list<float> items, int16_t pattern = 1)
 {
     JobState job;
     JobInputRec& in = job.Input;
@@ -330,7 +330,7 @@ inline JobState InverterJob(int16_t machine, std::initializer_list<float> items,
 // 1500 r/min, 10 s at it, 0.5 s down, cycle 25 s, the same in reverse.
 inline JobState CarrierCarJob()
 {
-    JobState job = InverterJob(MachineCarrierCar, {20, 80, 200, 0.1f, 0.1f, 0.8f, 1, 0});
+    JobState job = InvSelectionJob(MachineCarrierCar, {20, 80, 200, 0.1f, 0.1f, 0.8f, 1, 0});
     SetCells(job, {0.5f, 10, 0, 0, 0.5f, 25, 1500, 1500, 0.5f, 10, 0, 0, 0.5f, 25, 1500, 1500});
     return job;
 }
