@@ -129,6 +129,15 @@ bool ReadMotorRecord(int16_t supply, const QString& motorSeries, float capacity,
     return true;
 }
 
+bool MotorSeriesRecAt(const QByteArray& image, qint64 r, MotorSeriesRec* out)
+{
+    QByteArray rec;
+    if (!RecordFromBytes(image, r, MotorSeriesRecLen, &rec))
+        return false;
+    *out = ParseMotorSeries(rec);
+    return true;
+}
+
 const MotorSeriesRec* FindMotorRecord(const std::vector<MotorSeriesRec>& records, int16_t supply,
                                       const QString& motorSeries, float capacity)
 {
@@ -194,22 +203,22 @@ bool ReadServoMotorRange(int first, int last, std::vector<ServoMotorRec>* out)
     QByteArray bytes;
     if (!ReadCatalogFile(QString::fromLatin1(SrvMtSrFileName), &bytes))
         return false;
-    return ServoMotorRangeFromImage(bytes, first, last, out);
-}
-
-bool ServoMotorRangeFromImage(const QByteArray& image, int first, int last,
-                              std::vector<ServoMotorRec>* out)
-{
-    out->clear();
-    if (first < 0 || last < 0)
-        return false;
     if (first == 0)
         return true; // no record holds the identifier: the range reads nothing
     for (qint64 r = first; r <= last; ++r) {
         QByteArray rec;
-        if (!RecordFromBytes(image, r, ServoMotorRecLen, &rec))
+        if (!RecordFromBytes(bytes, r, ServoMotorRecLen, &rec))
             break;
         out->push_back(ParseServoMotor(rec));
     }
+    return true;
+}
+
+bool ServoMotorRecAt(const QByteArray& image, qint64 r, ServoMotorRec* out)
+{
+    QByteArray rec;
+    if (!RecordFromBytes(image, r, ServoMotorRecLen, &rec))
+        return false;
+    *out = ParseServoMotor(rec);
     return true;
 }

@@ -70,6 +70,15 @@ bool FindBrakeTorqueRec(int16_t supplyCode, const QString& invSeries, const QStr
     return true;
 }
 
+bool BrakeTorqueRecAt(const QByteArray& image, qint64 r, BrakeTorqueRec* out)
+{
+    QByteArray rec;
+    if (!RecordFromBytes(image, r, BrakeTorqueRecLen, &rec))
+        return false;
+    *out = ParseBrakeTorque(rec);
+    return true;
+}
+
 const BrakeTorqueRec* FindBrakeTorqueIn(const std::vector<BrakeTorqueRec>& records,
                                         int16_t supplyCode, const QString& invSeries,
                                         const QString& entry, float capacity)

@@ -65,15 +65,15 @@ bool OptionServes(const BrakeLimitSet& l, const BrakeLoad& load, int& code)
 bool FindBrakeLimits(InverterSelection& sel, const QString& series, float c)
 {
     const JobInputRec& in = sel.Job.Input;
-    const std::vector<BrakeTorqueRec>* records = sel.Catalog.BrakeLimits();
-    if (!records) {
+    const int16_t supply = BrakeSupplyCode(in.SupplyVoltage, in.SupplyPhases);
+    const float capacity = in.DriveCapacity == -1.0f ? c : in.DriveCapacity;
+    bool readable = true;
+    const BrakeTorqueRec* rec =
+        sel.Catalog.FindBrakeLimits(supply, series, in.DriveSeriesOption.Text(), capacity, &readable);
+    if (!readable) {
         sel.Reason = QStringLiteral("The catalogue file %1 can't be read.").arg(QLatin1String(ResTorquFileName));
         return false;
     }
-    const int16_t supply = BrakeSupplyCode(in.SupplyVoltage, in.SupplyPhases);
-    const float capacity = in.DriveCapacity == -1.0f ? c : in.DriveCapacity;
-    const BrakeTorqueRec* rec =
-        FindBrakeTorqueIn(*records, supply, series, in.DriveSeriesOption.Text(), capacity);
     if (!rec)
         return false;
     sel.BrakeRec = *rec;

@@ -125,7 +125,7 @@ bool FillCapacityLists(InverterSelection& sel)
         return true;
     }
 
-    const std::vector<MotorSeriesRec>* motors = sel.Catalog.MotorSeries();
+    const std::vector<MotorSeriesRec>* motors = sel.Catalog.MotorSeries(in.MotorSupply, series);
     if (!motors) {
         sel.Reason = QStringLiteral("The catalogue file %1 can't be read.").arg(QLatin1String(MotSerFileName));
         return false;
@@ -135,10 +135,7 @@ bool FillCapacityLists(InverterSelection& sel)
         sel.Reason = QStringLiteral("There is no motor data for %1 poles.").arg(in.MotorPoles);
         return false;
     }
-    const QByteArray wanted = TrimAnsiBytes(EncodeAnsi(series));
     for (const MotorSeriesRec& rec : *motors) {
-        if (rec.Supply != in.MotorSupply || !AnsiEqualsIgnoreCase(rec.MotorSer.TrimmedBytes(), wanted))
-            continue;
         const QString text = CapText(rec.Capacity);
         if (!IsNoMotorModel(rec.PoleData[size_t(pole)].ModelName) && !ListHasText(sel.ListCapDummy, text))
             InsertSortedItem(sel.ListCapDummy, rec.Capacity);

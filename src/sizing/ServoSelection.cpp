@@ -115,8 +115,9 @@ int SelectServoDrive(ServoSelection& sel, const QString& id)
     if (motorAuto && sel.MotorCaps.size() < 2)
         return NotPossible(sel, QStringLiteral("The motor series %1 offers no capacity.").arg(ms));
 
-    const std::vector<ServoMotorRec>* motors = sel.Catalog.ServoRange(sv.MotorSrvRecFirst, sv.MotorSrvRecLast);
-    const std::vector<ServoMotorRec>* amps = sel.Catalog.ServoRange(sv.SrvRecFirst, sv.SrvRecLast);
+    // Both scans take only the records of the motor series.
+    const std::vector<ServoMotorRec>* motors = sel.Catalog.ServoRange(sv.MotorSrvRecFirst, sv.MotorSrvRecLast, ms);
+    const std::vector<ServoMotorRec>* amps = sel.Catalog.ServoRange(sv.SrvRecFirst, sv.SrvRecLast, ms);
     if (!motors || !amps)
         return NotPossible(sel, QStringLiteral("The catalogue file %1 can't be read.")
                                     .arg(QLatin1String(SrvMtSrFileName)));

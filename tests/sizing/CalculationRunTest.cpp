@@ -52,7 +52,7 @@ TEST_F(CalculationRun, FailureCodesClearTheBrakingTypesOrKeepThem)
     // Braking failures show the option tried; the other failures show no braking types.
     struct Case {
         const char* Name;
-        std::function<void(Catalogue&)> Cat;
+        std::function<void(Catalogue&)> Cat{};
         int16_t SelErr;
         const char* Unit;
     };
@@ -117,8 +117,8 @@ TEST_F(CalculationRun, AllZeroServoProfileGivesTrmsZero)
 struct BadCase {
     const char* Name;
     int16_t Drive;
-    std::function<void(Catalogue&)> Cat;
-    std::function<void(JobState&, SeriesVars&)> Job;
+    std::function<void(Catalogue&)> Cat{};
+    std::function<void(JobState&, SeriesVars&)> Job{};
 };
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.Name; }
 

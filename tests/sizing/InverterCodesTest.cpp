@@ -33,9 +33,9 @@ struct InvCase {
     int Code;
     std::set<std::string> Written;
     std::vector<const char*> Box{"0.75"};
-    std::function<void(Catalogue&)> Cat;
-    std::function<void(JobState&, SeriesVars&)> Job;
-    std::function<void(const JobResultRec&)> Check;
+    std::function<void(Catalogue&)> Cat{};
+    std::function<void(JobState&, SeriesVars&)> Job{};
+    std::function<void(const JobResultRec&)> Check{};
 };
 void PrintTo(const InvCase& c, std::ostream* os) { *os << c.Name; }
 

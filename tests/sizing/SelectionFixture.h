@@ -348,6 +348,12 @@ inline QStringList DriveBox(const std::vector<const char*>& caps = {"0.1", "0.2"
 
 // One calculation run with its outcome.
 struct SelRun {
+    SelRun(JobState job, CalcVars cv, SeriesVars series, QStringList driveCaps, QStringList motorCaps)
+        : Job(std::move(job)), Cv(cv), Series(std::move(series)), DriveCaps(std::move(driveCaps)),
+          MotorCaps(std::move(motorCaps))
+    {
+    }
+
     JobState Job;
     CalcVars Cv;
     SeriesVars Series;

@@ -27,9 +27,9 @@ struct SrvCase {
     int Code;
     std::set<std::string> Written;
     std::vector<const char*> Box{"0.2"};
-    std::function<void(Catalogue&)> Cat;
-    std::function<void(JobState&, SeriesVars&)> Job;
-    std::function<void(const JobResultRec&, const CalcVars&)> Check;
+    std::function<void(Catalogue&)> Cat{};
+    std::function<void(JobState&, SeriesVars&)> Job{};
+    std::function<void(const JobResultRec&, const CalcVars&)> Check{};
 };
 void PrintTo(const SrvCase& c, std::ostream* os) { *os << c.Name; }
 
