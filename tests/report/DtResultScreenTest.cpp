@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "frame/FrmCancel.h"
 #include "frame/ScreenFrame.h"
@@ -193,6 +194,7 @@ TEST_F(DtResultScreenTest, PrintedSheetHoldsThePage)
     for (auto fill : {&FillInverterJob, &FillServoJob}) {
         Job() = JobState{};
         fill(Job());
+        const JobState before = Job();
         FrmDtResult* page = OpenPage();
         // The sheet does not depend on what is scrolled into view.
         ClickTrackEnd(page->VScroll1);
@@ -219,6 +221,8 @@ TEST_F(DtResultScreenTest, PrintedSheetHoldsThePage)
         EXPECT_EQ(text.contains(QStringLiteral("Required power")), inverter);
         EXPECT_TRUE(PageLoaded());
         EXPECT_FALSE(Job().PrintBusy);
+        // The page only reads the job.
+        EXPECT_TRUE(Job().Input == before.Input && Job().Result == before.Result);
         Click(page->CmdCancel);
         Settle();
     }
@@ -303,7 +307,7 @@ TEST_F(DtResultScreenTest, TheViewportFollowsTheWindow)
                                                 page->Client()->height() - 17 - 50));
 
     // A wide window keeps the viewport at 700 pixels; Print stands left of Back beside it.
-    page->resize(1400, 900);
+    page->resize(1400, 700);
     const QRect vp = page->Picture1->geometry();
     EXPECT_EQ(vp.width(), 700);
     EXPECT_EQ(vp.height(), page->Client()->height() - page->HScroll1->height() - 50);
@@ -314,10 +318,16 @@ TEST_F(DtResultScreenTest, TheViewportFollowsTheWindow)
     EXPECT_FALSE(page->VScroll1->isHidden());
     EXPECT_FALSE(page->HScroll1->isHidden());
 
-    // The scroll bars move the page and never keep the focus.
+    // The wheel over the page scrolls it; the scroll bars move the page and never keep the focus.
+    const QPoint over = page->Picture1->rect().center();
+    QWheelEvent wheel(over, page->Picture1->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page->FrmResPic, &wheel);
+    EXPECT_EQ(page->VScroll1->value(), 30);
+    EXPECT_EQ(page->FrmResPic->y(), -30);
     ClickTrackEnd(page->VScroll1);
-    EXPECT_EQ(page->VScroll1->value(), 160);
-    EXPECT_EQ(page->FrmResPic->y(), -160);
+    EXPECT_EQ(page->VScroll1->value(), 30 + 160);
+    EXPECT_EQ(page->FrmResPic->y(), -190);
     ClickTrackEnd(page->HScroll1);
     EXPECT_EQ(page->FrmResPic->x(), -page->HScroll1->value());
     EXPECT_NE(QApplication::focusWidget(), page->VScroll1);
@@ -333,10 +343,10 @@ TEST_F(DtResultScreenTest, TheViewportFollowsTheWindow)
     // Smaller than the scroll bars: only the first steps run, the rest stays.
     const QPoint print = page->CmdPrint->pos();
     page->resize(10, 10);
-    if (page->Client()->width() < page->VScroll1->width() && page->Client()->height() < page->HScroll1->height()) {
-        EXPECT_EQ(page->Picture1->size(), QSize(page->Width() - 100, page->Height() - 100));
-        EXPECT_EQ(page->CmdPrint->pos(), print);
-    }
+    ASSERT_LT(page->Client()->width(), page->VScroll1->width());
+    ASSERT_LT(page->Client()->height(), page->HScroll1->height());
+    EXPECT_EQ(page->Picture1->size(), QSize(page->Width() - 100, page->Height() - 100));
+    EXPECT_EQ(page->CmdPrint->pos(), print);
 }
 
 } // namespace
