@@ -6,7 +6,8 @@
 #include "common/NumberText.h"
 #include "common/TextProcs.h"
 #include "job/JobState.h"
-#include "series/SeriesState.h"
+#include "job/SeriesVars.h"
+#include "sizing/AmplifierId.h"
 #include "sizing/CatalogMotor.h"
 #include "sizing/CatalogSeries.h"
 
@@ -24,21 +25,6 @@ float EntryValue(const QString& entry)
 QByteArray Folded(const QString& text)
 {
     return TrimAnsiBytes(EncodeAnsi(text));
-}
-
-DriveCapacitySource& Source()
-{
-    static DriveCapacitySource source;
-    return source;
-}
-
-// Without a source: what the job holds of the drive capacity.
-QStringList DriveBoxFromJob()
-{
-    QStringList entries{AutomaticText};
-    if (Job().Input.DriveCapacity != -1)
-        entries << NumText(Job().Input.DriveCapacity);
-    return entries;
 }
 
 // The capacities of the drive box after its "Automatic" entry.
@@ -165,30 +151,6 @@ QString SeriesKey(const QString& name)
             key[i] = char(b - 'a' + 'A');
     }
     return QString::fromLatin1(key);
-}
-
-// ---- The drive series screen's capacity box ----------------------------------------------
-
-void SetDriveCapacitySource(DriveCapacitySource source)
-{
-    Source() = std::move(source);
-}
-
-bool HasDriveCapacitySource()
-{
-    return static_cast<bool>(Source());
-}
-
-QStringList DriveCapacityEntries()
-{
-    return Source() ? Source()() : DriveBoxFromJob();
-}
-
-QString AmplifierId(const QString& driveSeries, const QString& driveSeriesOption)
-{
-    const QString series = TrimFixedText(driveSeries);
-    const QString option = TrimFixedText(driveSeriesOption);
-    return option.isEmpty() ? series : series + QStringLiteral("(") + option + QStringLiteral(")");
 }
 
 // ---- Inverter drive --------------------------------------------------------------------
@@ -592,7 +554,7 @@ bool MotorSeriesLogic::SetUpServo()
 {
     const JobInputRec& in = Job().Input;
     SeriesVars& vars = Series();
-    AmpId = AmplifierId(in.DriveSeries.Text(), in.DriveSeriesOption.Text());
+    AmpId = MakeAmplifierId(in);
     const float d = in.DriveCapacity;
     ServoMotorScan scan;
     const bool scanned = ScanServoMotors(AmpId, d, DriveCaps, &scan);

@@ -1,5 +1,6 @@
 #include "sizing/CalculationRun.h"
 
+#include "job/CapacitySource.h"
 #include "job/JobState.h"
 #include "sizing/CalcVars.h"
 #include "sizing/InverterLoad.h"
@@ -192,4 +193,16 @@ CalcRunOutcome RunCalculation(JobState& job, CalcVars& cv, const SeriesScreenVal
     job.ResultLoaded = true;
     res.MaxMotorSpeed = cv.CalcNmax;
     return out;
+}
+
+CalcRunOutcome RunCalculation(CalcVars& cv)
+{
+    JobState& job = Job();
+    QStringList drive, motor;
+    if (job.NeedRecalc) {
+        PrepareSeriesLists();
+        drive = DriveCapacityEntries();
+        motor = MotorCapacityEntries();
+    }
+    return RunCalculation(job, cv, SeriesScreenValues{Series(), drive, motor});
 }

@@ -6,7 +6,7 @@
 // Call it once per load of the result screen, with the screen's working values:
 //
 //     CalcVars cv;                                      // lives as long as the screen
-//     const CalcRunOutcome out = RunCalculation(Job(), cv, ...);
+//     const CalcRunOutcome out = RunCalculation(cv);    // the job of Job()
 //     if (out.Recalculated && out.SelErr != 0) ... the message box and the red lines of SelErr
 //     if (out.NotPossible()) ... the line out.Reason below the first sentence
 //
@@ -14,7 +14,7 @@
 // (0 when nothing was calculated).
 #pragma once
 
-#include "series/SeriesState.h"
+#include "job/SeriesVars.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,4 +59,10 @@ struct SeriesScreenValues {
     QStringList MotorCapacities;
 };
 
+// The run on Job() with what the series screens hold for it: when it recalculates, the
+// capacity source sets their lists up first (PrepareSeriesLists, so the run works right after
+// a job file is opened), then the run reads Series() and their capacity boxes.
+CalcRunOutcome RunCalculation(CalcVars& cv);
+
+// The run on a job with the series screens' values given.
 CalcRunOutcome RunCalculation(JobState& job, CalcVars& cv, const SeriesScreenValues& series);

@@ -21,7 +21,7 @@
 
 #include "sizing/CatalogResTorque.h"
 #include "sizing/SelectionCatalog.h"
-#include "series/SeriesState.h"
+#include "job/SeriesVars.h"
 
 #include <QString>
 #include <QStringList>

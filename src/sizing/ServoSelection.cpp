@@ -80,18 +80,6 @@ int NotPossible(ServoSelection& sel, const QString& reason)
 
 } // namespace
 
-QString MakeAmplifierId(const QString& driveSeries, const QString& driveSeriesOption)
-{
-    const QString series = TrimFixedText(driveSeries);
-    const QString option = TrimFixedText(driveSeriesOption);
-    return option.isEmpty() ? series : series + QStringLiteral("(") + option + QStringLiteral(")");
-}
-
-QString MakeAmplifierId(const JobInputRec& in)
-{
-    return MakeAmplifierId(in.DriveSeries.Text(), in.DriveSeriesOption.Text());
-}
-
 int SelectServoDrive(ServoSelection& sel, const QString& id)
 {
     JobState& job = sel.Job;

@@ -18,16 +18,16 @@
 //     ServoSelection::Reason then names the cause.
 #pragma once
 
+#include "sizing/AmplifierId.h"
 #include "sizing/CatalogMotor.h"
 #include "sizing/SelectionCatalog.h"
-#include "series/SeriesState.h"
+#include "job/SeriesVars.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-struct JobInputRec;
 struct JobState;
 struct CalcVars;
 
@@ -52,11 +52,6 @@ struct ServoSelection {
     // Why the selection is not possible (code 9): one line naming the value.
     QString Reason;
 };
-
-// The amplifier identifier by which the servo motor catalogue names an amplifier series:
-// the trimmed series name, followed by "(" entry ")" when the trimmed entry is not empty.
-QString MakeAmplifierId(const QString& driveSeries, const QString& driveSeriesOption);
-QString MakeAmplifierId(const JobInputRec& in);
 
 // The selection for amplifier identifier `id`; result code of the table above.
 int SelectServoDrive(ServoSelection& sel, const QString& id);

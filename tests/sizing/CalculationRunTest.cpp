@@ -8,6 +8,8 @@
 #include <limits>
 
 #include "SelectionFixture.h"
+#include "job/CapacitySource.h"
+#include "support/ProgramState.h"
 
 using namespace selfix;
 
@@ -110,6 +112,34 @@ TEST_F(CalculationRun, AllZeroServoProfileGivesTrmsZero)
     EXPECT_EQ(run.Res().ResultValue[5], 0.0f);
     EXPECT_EQ(run.Res().MotorType.Text(), Q("SV-02"));
     EXPECT_TRUE(ResultFinite(run.Res()));
+}
+
+TEST_F(CalculationRun, ProgramWideRunSetsTheSeriesListsUpFirst)
+{
+    // As right after a job file is opened: the series screens' lists exist only once the
+    // capacity source has set them up.
+    Catalogue cat;
+    Use(cat);
+    Job() = CarrierCarJob();
+    Series() = SeriesVars{};
+    int prepared = 0;
+    SetCapacitySource({[&] {
+                           ++prepared;
+                           Series() = cat.InverterSeries();
+                       },
+                       [&] { return prepared ? DriveBox({"0.75"}) : QStringList(); },
+                       [] { return QStringList(); }});
+    CalcVars cv;
+    const CalcRunOutcome out = RunCalculation(cv);
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(out.SelErr, 0);
+    EXPECT_EQ(Job().Result.MotorType.Text(), Q("MS-0.75"));
+
+    // Without a recalculation nothing is set up.
+    Job().NeedRecalc = false;
+    RunCalculation(cv);
+    EXPECT_EQ(prepared, 1);
+    ResetProgramState();
 }
 
 // ---- Inputs that make the selection impossible ----

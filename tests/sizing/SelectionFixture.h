@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "job/JobState.h"
-#include "series/SeriesState.h"
+#include "job/SeriesVars.h"
 #include "sizing/CalcVars.h"
 #include "sizing/CatalogFiles.h"
 #include "sizing/CalculationRun.h"

@@ -161,4 +161,14 @@ TEST_F(ServoGolden, ContinuousRunningTrmsEqualToRatedFails)
     EXPECT_EQ(alone.Res().ResultValue[5], 50.0f);
 }
 
+TEST(AmplifierIdentifier, SeriesAndEntryTrimmed)
+{
+    EXPECT_EQ(MakeAmplifierId(Q(" Egret "), Q("Net ")), Q("Egret(Net)"));
+    EXPECT_EQ(MakeAmplifierId(Q("Tern  "), Q("   ")), Q("Tern"));
+    JobInputRec in;
+    in.DriveSeries = Q("Egret");
+    in.DriveSeriesOption = Q("Pulse");
+    EXPECT_EQ(MakeAmplifierId(in), Q("Egret(Pulse)"));
+}
+
 } // namespace

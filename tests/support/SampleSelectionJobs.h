@@ -12,7 +12,7 @@
 
 #include "common/NumberText.h"
 #include "job/JobState.h"
-#include "series/SeriesState.h"
+#include "job/SeriesVars.h"
 #include "sizing/CatalogMotor.h"
 #include "sizing/CatalogSeries.h"
 

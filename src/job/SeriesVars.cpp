@@ -1,0 +1,7 @@
+#include "job/SeriesVars.h"
+
+SeriesVars& Series()
+{
+    static SeriesVars vars;
+    return vars;
+}

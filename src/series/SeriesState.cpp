@@ -1,7 +1,0 @@
-#include "series/SeriesState.h"
-
-SeriesVars& Series()
-{
-    static SeriesVars vars;
-    return vars;
-}
