@@ -74,7 +74,8 @@ bool FillCapacityLists(InverterSelection& sel);
 // The selection for drive series `series` (the trimmed DriveSeries); result code 0-14.
 int SelectInverterDrive(InverterSelection& sel, const QString& series);
 
-// The torque check of a candidate of rated torque `tr` with the series' torque ratio:
+// The torque check of a candidate of motor series `series` with rated torque `tr` and the
+// drive series' torque ratio:
 // 0 passed, 1 peak torque too large, 2 too long above the rated torque, 14 not possible
 // (with Reason). Writes the segment torques, MaxTorque and MinAccelTime.
 int CheckInverterTorque(InverterSelection& sel, const QString& series, float tr, float ratio);
