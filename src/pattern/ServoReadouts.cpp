@@ -136,13 +136,6 @@ ServoReadouts ComputeServoReadouts(const JobInputRec& in, const std::array<QStri
     return out;
 }
 
-QString AmplifierKey(const QString& driveSeries, const QString& driveSeriesOption)
-{
-    const QString series = TrimFixedText(driveSeries);
-    const QString option = TrimFixedText(driveSeriesOption);
-    return option.isEmpty() ? series : series + QStringLiteral("(") + option + QStringLiteral(")");
-}
-
 float MaxMotorSpeed(const std::vector<ServoMotorRec>& records, const QString& motorSeries, const QString& ampKey,
                     float motorCapacity)
 {
@@ -168,6 +161,6 @@ float GetMaxMotorSpeed(const JobInputRec& in)
     std::vector<ServoMotorRec> records;
     if (!ReadServoMotorFile(&records))
         return 0;
-    return MaxMotorSpeed(records, in.MotorSeries.Text(), AmplifierKey(in.DriveSeries.Text(), in.DriveSeriesOption.Text()),
+    return MaxMotorSpeed(records, in.MotorSeries.Text(), AmplifierId(in.DriveSeries.Text(), in.DriveSeriesOption.Text()),
                          in.MotorCapacity);
 }

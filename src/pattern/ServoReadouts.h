@@ -42,9 +42,6 @@ struct ServoReadouts {
 // The six readouts for the cells' texts in speed unit `unit` (0 mm/s, 1 r/min).
 ServoReadouts ComputeServoReadouts(const JobInputRec& in, const std::array<QString, 16>& cells, int16_t unit);
 
-// The amplifier key of the servo motor catalogue: the series, or series "(" entry ")".
-QString AmplifierKey(const QString& driveSeries, const QString& driveSeriesOption);
-
 // The maximum speed of the motors of series `motorSeries` (exact, letter case included)
 // that list amplifier `ampKey`: for capacity -1 ("Automatic") the largest of them, for any
 // other capacity that of the first record with exactly that capacity; 0 when none matches.
