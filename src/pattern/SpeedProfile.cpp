@@ -146,8 +146,10 @@ void SpeedProfile::SetUpProfileCells()
         cell.Enabled = used;
         if (used)
             cell.Text = Num(rec.DefaultValue);
-        const bool required = rec.Required != 0 && !(noReverse && i >= 8);
-        cell.LabelRequired = required;
+        // A cell the series does not use can't be entered, so it never holds up OK; its
+        // caption still shows the record's mark.
+        cell.LabelRequired = rec.Required != 0 && !(noReverse && i >= 8);
+        const bool required = cell.LabelRequired && used;
         cell.Yellow = required;
         if (required)
             CellReqMask |= BitOf(i);
