@@ -1,5 +1,6 @@
 #include "pattern/FrmDrvPtrn.h"
 
+#include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -129,6 +130,9 @@ FrmDrvPtrn::FrmDrvPtrn() : WizardForm(QString(ScreenName::FrmDrvPtrn))
         plat::Place(OptUnit[size_t(i)], 120, i == 0 ? 300 : 660, 1860, i == 0 ? 330 : 540);
         connect(OptUnit[size_t(i)], &QRadioButton::clicked, this, [this, i] { OptUnit_Click(i); });
     }
+    auto* unit = new QButtonGroup(this);
+    unit->addButton(OptUnit[0], 0);
+    unit->addButton(OptUnit[1], 1);
     OptUnit[0]->setChecked(true);
 
     // The servo readouts.

@@ -1,5 +1,6 @@
 #include "pattern/FrmMovePtrn.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -141,6 +142,17 @@ FrmMovePtrn::FrmMovePtrn() : WizardForm(QString(ScreenName::FrmMovePtrn))
             return ok;
         });
     }
+    // Each set of options is a group of its own: the options of a frame inside the content
+    // frame are not the content frame's.
+    auto* pattern = new QButtonGroup(this);
+    auto* unit = new QButtonGroup(this);
+    auto* direction = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        pattern->addButton(OptPtrn[size_t(i)], i);
+        unit->addButton(OptUnit[size_t(i)], i);
+    }
+    for (int i = 1; i <= 3; ++i)
+        direction->addButton(OptMovePtrn[size_t(i)], i);
     for (int i = 0; i < 2; ++i) {
         connect(OptPtrn[size_t(i)], &QRadioButton::clicked, this, [this, i] { OptPtrn_Click(i); });
         connect(OptUnit[size_t(i)], &QRadioButton::clicked, this, [this, i] { OptUnit_Click(i); });
