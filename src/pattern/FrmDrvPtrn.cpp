@@ -194,12 +194,11 @@ FrmDrvPtrn::FrmDrvPtrn() : WizardForm(QString(ScreenName::FrmDrvPtrn))
             return ok;
         });
     }
-    // Tab order: the forward part's times and speeds, then the reverse part's, then the rest.
-    const int order[16] = {0, 1, 6, 2, 3, 7, 4, 5, 8, 9, 14, 10, 11, 15, 12, 13};
+    // Tab order: the cells by number, then the unit and the buttons.
     QWidget* previous = TxtTrai[0];
     for (int n = 1; n < 16; ++n) {
-        setTabOrder(previous, TxtTrai[size_t(order[n])]);
-        previous = TxtTrai[size_t(order[n])];
+        setTabOrder(previous, TxtTrai[size_t(n)]);
+        previous = TxtTrai[size_t(n)];
     }
     for (QWidget* w : {static_cast<QWidget*>(OptUnit[0]), static_cast<QWidget*>(OptUnit[1]),
                        static_cast<QWidget*>(CmdOk), static_cast<QWidget*>(CmdCancel), static_cast<QWidget*>(CmdEnd)}) {
@@ -207,7 +206,7 @@ FrmDrvPtrn::FrmDrvPtrn() : WizardForm(QString(ScreenName::FrmDrvPtrn))
         previous = w;
     }
 
-    SetContentSize(10905, 7440);
+    SetContentSize(10905, 9000);
     resize(plat::ToPixelsX(10785), plat::ToPixelsY(8310));
 }
 

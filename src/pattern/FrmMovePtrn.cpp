@@ -65,7 +65,7 @@ FrmMovePtrn::FrmMovePtrn() : WizardForm(QString(ScreenName::FrmMovePtrn))
     // The running speed of continuous running: its frame carries the option on its top edge.
     Fra2[0] = MakeBox(QStringLiteral("Fra20"), QString(), f, 2580, 720, 4995, 975);
     OptPtrn[0] = MakeOption(QStringLiteral("OptPtrn0"), QStringLiteral("Continuous running (No pattern)"), f, 3300, 600,
-                            3435, 495, 11.25);
+                            3975, 495, 11.25);
     OptPtrn[0]->setAutoFillBackground(true);
     LblTrai[1] = MakeText(QStringLiteral("LblTrai1"), QStringLiteral("Frequency :"), Fra2[0], 120, 420, 2730, 300, 11.25);
     LblTrai[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -167,7 +167,7 @@ FrmMovePtrn::FrmMovePtrn() : WizardForm(QString(ScreenName::FrmMovePtrn))
     for (size_t n = 1; n < std::size(order); ++n)
         setTabOrder(order[n - 1], order[n]);
 
-    SetContentSize(10905, 7440);
+    SetContentSize(10905, 9000);
     resize(plat::ToPixelsX(10785), plat::ToPixelsY(8310));
 }
 
