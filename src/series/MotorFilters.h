@@ -9,6 +9,8 @@
 // returns false when the file can't be read (the screen then ends what it was doing).
 #pragma once
 
+#include "sizing/CatalogMotor.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
