@@ -21,6 +21,7 @@
 #include "frame/ScreenRegistry.h"
 #include "sizing/CatalogImage.h"
 #include "sizing/ChainSizes.h"
+#include "sizing/SizingConstants.h"
 
 namespace {
 
@@ -655,7 +656,7 @@ void MachineSpecScreen::SprocketItemChanged(int k)
         TxtTrai[0]->setText(QStringLiteral("0"));
         return;
     }
-    const double d = z * double(ChainPitch(size)) / 3.14159;
+    const double d = z * double(ChainPitch(size)) / SizingPi;
     TxtTrai[0]->setText(std::isfinite(d) ? NumText(d) : QStringLiteral("0"));
     TxtTrai[2]->setText(NumText(ChainWidth(size)));
 }
@@ -671,7 +672,7 @@ void MachineSpecScreen::ChainSize_Click()
         TxtTrai[0]->setText(QStringLiteral("0"));
         return;
     }
-    const double d = z * double(ChainPitch(size)) / 3.14159;
+    const double d = z * double(ChainPitch(size)) / SizingPi;
     TxtTrai[0]->setText(std::isfinite(d) ? NumText(d) : QStringLiteral("0"));
     TxtTrai[2]->setText(NumText(ChainWidth(size)));
     SelectOptTrai(1);
