@@ -358,8 +358,8 @@ void ShowMachineTitle()
         return;
     const JobState& job = Job();
     const int type = job.Input.MachineType;
-    const QString name = type >= 0 && type < 12 ? job.MachineName[type] : QString();
-    s->Lbltrair->setText(name + (job.Input.DriveKind == 1 ? QStringLiteral(" ( Inverter )")
+    const QString name = IsConstruction(type) ? job.MachineName[type] : QString();
+    s->Lbltrair->setText(name + (job.Input.DriveKind == DriveInverter ? QStringLiteral(" ( Inverter )")
                                                            : QStringLiteral(" ( Servo system )")));
 }
 

@@ -24,13 +24,11 @@ struct MachineItemDesign {
 };
 
 struct MachineScreenSpec {
-    const char* name;             // the screen's name, e.g. "FrmInvMotor1"
-    int machineType;              // 0-10
+    int machineType;              // 0-10 (its screen's name: the table of constructions)
     int gearItem;                 // NoGearItem when there is none
     std::vector<MachineItemDesign> items;
     // The items in the right-hand column, top to bottom, for the inverter and the servo
-    // system (-1 for a place left empty); an empty list: the screen is not offered for that
-    // drive. Items left out stand hidden (or in the "Moved distance" frame of the two diameter
+    // system (-1 for a place left empty); empty for a drive the construction does not allow. Items left out stand hidden (or in the "Moved distance" frame of the two diameter
     // screens).
     std::array<std::vector<int>, 2> rows;
     std::array<const char*, 2> materialCaptions; // FraCmb captions; nullptr = no list

@@ -216,7 +216,7 @@ FrmInvSer::~FrmInvSer()
 void FrmInvSer::OnLoad()
 {
     const JobState& job = Job();
-    const bool servo = job.Input.DriveKind == 2;
+    const bool servo = job.Input.DriveKind == DriveServo;
     if (servo) {
         FrmInvSe->resize(plat::ToPixelsX(4500), FrmInvSe->height());
         CmbInvSer->resize(plat::ToPixelsX(4200), CmbInvSer->height());
@@ -327,7 +327,7 @@ void FrmInvSer::ShowState()
 {
     showing_ = true;
     for (int i = 0; i < 3; ++i)
-        OptVolt[i]->setEnabled(Logic.DriveKind == 2 ? i == 1 : Logic.VoltEnabled[i]);
+        OptVolt[i]->setEnabled(Logic.DriveKind == DriveServo ? i == 1 : Logic.VoltEnabled[i]);
     if (Logic.VoltChecked >= 0 && Logic.VoltChecked < 3) {
         OptVolt[Logic.VoltChecked]->setChecked(true);
     } else {
@@ -338,7 +338,7 @@ void FrmInvSer::ShowState()
         }
     }
     for (int i = 0; i < 2; ++i)
-        OptSou[i]->setEnabled(Logic.DriveKind == 2 ? i == 1 : Logic.PhaseEnabled[i]);
+        OptSou[i]->setEnabled(Logic.DriveKind == DriveServo ? i == 1 : Logic.PhaseEnabled[i]);
     OptSou[std::clamp(Logic.PhaseChecked, 0, 1)]->setChecked(true);
     OptFreq[std::clamp(Logic.FreqChecked, 0, 1)]->setChecked(true);
     ShowCombo(CmbInvSer, Logic.CmbInvSer, nullptr);
@@ -561,7 +561,7 @@ bool FrmInvSer::eventFilter(QObject* watched, QEvent* event)
 
 void FrmInvSer::OptVolt_Click(int i)
 {
-    if (Logic.DriveKind == 2 || Logic.VoltChecked == i) {
+    if (Logic.DriveKind == DriveServo || Logic.VoltChecked == i) {
         Logic.VoltChecked = i;
         return;
     }
@@ -573,7 +573,7 @@ void FrmInvSer::OptVolt_Click(int i)
 
 void FrmInvSer::OptSou_GotFocus(int i)
 {
-    if (Logic.DriveKind == 2)
+    if (Logic.DriveKind == DriveServo)
         return;
     plat::HourglassScope hourglass;
     Logic.OptSou_GotFocus(i);

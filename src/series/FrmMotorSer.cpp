@@ -186,7 +186,7 @@ FrmMotorSer::~FrmMotorSer() = default;
 
 bool FrmMotorSer::Servo() const
 {
-    return Job().Input.DriveKind == 2;
+    return Job().Input.DriveKind == DriveServo;
 }
 
 int FrmMotorSer::ShownPoles() const

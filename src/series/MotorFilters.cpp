@@ -532,7 +532,7 @@ float TextValue(const QString& text)
 
 bool MotorSeriesLogic::Servo() const
 {
-    return Job().Input.DriveKind == 2;
+    return Job().Input.DriveKind == DriveServo;
 }
 
 bool MotorSeriesLogic::Load(const QStringList& driveCaps)

@@ -312,7 +312,7 @@ void DriveSeriesLogic::ComputeAvailability()
             }
         }
     }
-    if (entryChosen && (IsFanOrPump() || CtrlMethodSel != -1 || DriveKind == 2))
+    if (entryChosen && (IsFanOrPump() || CtrlMethodSel != -1 || DriveKind == DriveServo))
         OkEnabled = true;
 }
 
@@ -410,14 +410,14 @@ bool DriveSeriesLogic::Load()
     SeriesVars& v = Series();
     FormLoading = true;
     Error.clear();
-    DriveKind = Job().Input.DriveKind == 2 ? 2 : 1;
+    DriveKind = Job().Input.DriveKind == DriveServo ? DriveServo : DriveInverter;
     CmbCap.Clear();
     CmbCap.Add(Automatic, -1);
     CmbBraRes.Clear();
     CmbBraRes.Add(Automatic, -1);
     CmbCtr.Clear();
     CmbInvSer.Clear();
-    if (DriveKind == 2) {
+    if (DriveKind == DriveServo) {
         v.SeriesMatrixFile.clear();
         VoltSel = 2;
         VoltEnabled = {false, true, false};
@@ -440,7 +440,7 @@ bool DriveSeriesLogic::Load()
 
     const bool ok = LoadSeriesCatalogue();
     EntryCandidate.assign(EntryCount, 0);
-    if (DriveKind == 1) {
+    if (DriveKind == DriveInverter) {
         EntryCtrlOk.assign(EntryCount, 1);
         LoadCapacityGroups();
         LoadControlMethods();
@@ -471,7 +471,7 @@ void DriveSeriesLogic::OptVolt_Click(int i)
     if (i < 0 || i > 2)
         return;
     VoltChecked = i;
-    if (DriveKind == 2)
+    if (DriveKind == DriveServo)
         return;
     switch (i) {
     case 0:
@@ -507,7 +507,7 @@ void DriveSeriesLogic::OptSou_GotFocus(int i)
     if (i < 0 || i > 1 || !PhaseEnabled[i])
         return;
     PhaseChecked = i;
-    if (DriveKind == 2)
+    if (DriveKind == DriveServo)
         return;
     if (i == 0) {
         PhaseSel = 1;
@@ -571,7 +571,7 @@ bool DriveSeriesLogic::ShowEntries(int row)
 
 void DriveSeriesLogic::AfterEntryChosen()
 {
-    if (DriveKind == 2) {
+    if (DriveKind == DriveServo) {
         ChooseServoSeries(SeriesOfEntry(Series().SelEntryNo), AmpSeriesId);
         OkEnabled = true;
     } else {
@@ -636,7 +636,7 @@ void DriveSeriesLogic::CmbCap_Click(int index)
     if (index < 0 || index >= CmbCap.Count())
         return;
     CmbCap.Index = index;
-    if (DriveKind == 2) {
+    if (DriveKind == DriveServo) {
         float kw = -1;
         if (CmbCap.ItemData() != -1 && !ParseSingle(CmbCap.Text(), &kw))
             kw = -1;
@@ -655,7 +655,7 @@ void DriveSeriesLogic::CmbCap_Click(int index)
 
 void DriveSeriesLogic::CmbCtr_Click(int index)
 {
-    if (DriveKind == 2 || index < 0 || index >= CmbCtr.Count())
+    if (DriveKind == DriveServo || index < 0 || index >= CmbCtr.Count())
         return;
     CmbCtr.Index = index;
     ApplyControlMethod(static_cast<int16_t>(CmbCtr.ItemData()));
@@ -674,7 +674,7 @@ void DriveSeriesLogic::CmbBraRes_Click(int index)
     if (index < 0 || index >= CmbBraRes.Count())
         return;
     CmbBraRes.Index = index;
-    if (DriveKind != 2)
+    if (DriveKind != DriveServo)
         return;
     const QString text = CmbBraRes.Text();
     FilterServoCapacities(text.compare(Automatic, Qt::CaseInsensitive) == 0 ? QString() : TrimText(text),
@@ -841,7 +841,7 @@ void DriveSeriesLogic::ResetToDefaults()
     ShownSeries = -1;
     CheckedEntry = -1;
     // With the method box cleared, no hidden method may go on narrowing the series.
-    if (DriveKind == 1)
+    if (DriveKind == DriveInverter)
         EntryCtrlOk.assign(EntryCount, 1);
     VoltSel = 2;
     VoltChecked = 1;
@@ -851,7 +851,7 @@ void DriveSeriesLogic::ResetToDefaults()
 void DriveSeriesLogic::RestoreSeriesScreen()
 {
     const JobInputRec& in = Job().Input;
-    const bool inverter = DriveKind == 1;
+    const bool inverter = DriveKind == DriveInverter;
     // Values that would index outside the options: the stored choices are not used.
     if (in.SupplyPhases < 1 || in.SupplyPhases > 2 || in.SupplyVoltage < 1 || in.SupplyVoltage > 3 ||
         (inverter && (in.SupplyFreq < 0 || in.SupplyFreq > 1))) {

@@ -12,6 +12,7 @@
 // lock behind that would eat the user's next click.
 #pragma once
 
+#include "job/Constructions.h"
 #include "sizing/CatalogCtrlWay.h"
 #include "sizing/CatalogSeries.h"
 
@@ -57,7 +58,7 @@ public:
     ~DriveSeriesLogic();
 
     // ---- The screen's values --------------------------------------------------------
-    int16_t DriveKind = 1;
+    int16_t DriveKind = DriveInverter;
     bool FormLoading = false;
     int16_t VoltSel = 2;   // 1 = 100 V, 2 = 200 V, 3 = 400 V
     int16_t PhaseSel = 2;  // 1 = single phase, 2 = 3-phase

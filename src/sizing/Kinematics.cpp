@@ -123,7 +123,7 @@ std::optional<float> CalcMotorSpeeds(JobState& job, CalcVars& cv, float d)
 {
     const JobInputRec& in = job.Input;
     std::array<std::optional<float>, 4> n;
-    if (in.DriveKind == 1) {
+    if (in.DriveKind == DriveInverter) {
         if (in.MovePtrnKind == 0) {
             const std::optional<float> n1 =
                 in.ContSpeedUnit == 1 ? std::optional<float>(in.ContSpeed) : HzToMotorSpeed(job, in.ContSpeed);

@@ -40,14 +40,14 @@ bool CalcServoLoad(JobState& job, CalcVars& cv)
 {
     CalcPulleyInertia(job);
     switch (job.Input.MachineType) {
-    case 4: return CalcTableLoad(job, cv);
-    case 5: return CalcFeedRollLoad(job, cv);
-    case 6: return CalcMainAxisLoad(job, cv);
-    case 7: return CalcBallScrewLoad(job, cv);
-    case 8: return CalcRackLoad(job, cv);
-    case 9: return CalcConveyorLoad(job, cv);
-    case 10: return CalcChainLoad(job, cv);
-    case 11: return CalcManualLoad(job, cv);
+    case MachineTable: return CalcTableLoad(job, cv);
+    case MachineFeedRoll: return CalcFeedRollLoad(job, cv);
+    case MachineMainAxis: return CalcMainAxisLoad(job, cv);
+    case MachineBallScrew: return CalcBallScrewLoad(job, cv);
+    case MachineRackPinion: return CalcRackLoad(job, cv);
+    case MachineConveyor: return CalcConveyorLoad(job, cv);
+    case MachineChain: return CalcChainLoad(job, cv);
+    case MachineManualCalc: return CalcManualLoad(job, cv);
     default: return true;  // no servo construction: the pulley inertias only
     }
 }
