@@ -18,6 +18,9 @@ enum class DiameterWays {
     Sprocket  // typed, or teeth x chain pitch / pi
 };
 
+// A place in a column of items that stays empty.
+inline constexpr int EmptyRow = -1;
+
 struct MachineItemDesign {
     const char* caption; // design caption (the catalogue's replaces it at load)
     const char* unit;
@@ -38,7 +41,7 @@ struct MachineScreenSpec {
     DiameterWays ways;
 };
 
-// The table of the eleven screens, by MachineType 0-10.
+// The table of the eleven screens, by MachineType 0-10 (machine/MachineSpecTable.cpp).
 const std::array<MachineScreenSpec, 11>& MachineScreenSpecs();
 // The row of a screen by name; nullptr for a name not in the table.
 const MachineScreenSpec* MachineScreenSpecOf(const QString& name);
