@@ -291,7 +291,7 @@ void FrmInvSer::OnResize()
 
 // ---- Showing the logic's state -----------------------------------------------------------------
 
-void FrmInvSer::ShowCombo(QComboBox* box, const ComboModel& model, QComboBox* dummy)
+void FrmInvSer::ShowCombo(QComboBox* box, const ListBoxModel& model, QComboBox* dummy)
 {
     QStringList now;
     for (int i = 0; i < box->count(); ++i)

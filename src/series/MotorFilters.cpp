@@ -21,11 +21,6 @@ float EntryValue(const QString& entry)
     return v;
 }
 
-QByteArray Folded(const QString& text)
-{
-    return TrimAnsiBytes(EncodeAnsi(text));
-}
-
 // The capacities of the drive box after its "Automatic" entry.
 bool InDriveCaps(const QStringList& driveCaps, const QString& text)
 {
@@ -96,52 +91,12 @@ void AddOfferedCaps(const QStringList& list1, float d, const QStringList& driveC
 
 // ---- Texts in lists --------------------------------------------------------------------
 
-bool SameText(const QString& a, const QString& b)
-{
-    return AnsiEqualsIgnoreCase(Folded(a), Folded(b));
-}
-
-int ListTextIndex(const QStringList& list, const QString& text)
-{
-    if (text.isEmpty())
-        return -1;
-    const QByteArray wanted = EncodeAnsi(text);
-    for (int i = 0; i < list.size(); ++i)
-        if (AnsiEqualsIgnoreCase(EncodeAnsi(list[i]), wanted))
-            return i;
-    return -1;
-}
-
-bool ListHasText(const QStringList& list, const QString& text)
-{
-    return ListTextIndex(list, text) >= 0;
-}
-
-void InsertSortedText(QStringList* list, float v, int first)
-{
-    const int count = static_cast<int>(list->size());
-    first = std::clamp(first, 0, count);
-    int at = first;
-    for (int i = count; i >= first + 1; --i)
-        if (EntryValue(list->at(i - 1)) < v) {
-            at = i;
-            break;
-        }
-    list->insert(at, NumText(v));
-}
-
-void InsertSortedUnique(QStringList* list, float v, int first)
-{
-    if (!ListHasText(*list, NumText(v)))
-        InsertSortedText(list, v, first);
-}
-
 QString SeriesKey(const QString& name)
 {
     // Only single-byte ASCII letters fold, as the catalogue compares texts: the second byte of
     // a double-byte character and the half-width katakana keep their values, so two different
     // names never share a key.
-    QByteArray key = Folded(name);
+    QByteArray key = TrimAnsiBytes(EncodeAnsi(name));
     for (qsizetype i = 0; i < key.size(); ++i) {
         const auto b = uchar(key[i]);
         if (IsAnsiLeadByte(b))
@@ -499,26 +454,17 @@ bool RelistServoSeries(const QString& id, float c, float d, const QStringList& d
 
 // ---- The motor series screen's state -------------------------------------------------------
 
-void MotorBox::Fill(const QStringList& items, bool capacities)
-{
-    Items = items;
-    Data.assign(Items.size(), 0);
-    if (capacities)
-        for (int i = 0; i < Count(); ++i)
-            Data[i] = SameText(Items[i], AutomaticText) ? -1 : 0;
-    Index = -1;
-}
-
-bool MotorBox::Select(const QString& text)
-{
-    const int at = ListTextIndex(Items, text);
-    if (at < 0)
-        return false;
-    Index = at;
-    return true;
-}
-
 namespace {
+
+// New entries of a capacity box: "Automatic" carries the item data -1, the capacities 0;
+// nothing chosen.
+void FillCapacities(ListBoxModel* box, const QStringList& items)
+{
+    box->Fill(items);
+    for (int i = 0; i < box->Count(); ++i)
+        if (SameText(box->Items[i], AutomaticText))
+            box->Data[i] = -1;
+}
 
 const QString OthersText = QStringLiteral("Others");
 
@@ -538,7 +484,7 @@ bool MotorSeriesLogic::Servo() const
 bool MotorSeriesLogic::Load(const QStringList& driveCaps)
 {
     DriveCaps = driveCaps;
-    CmbCap.Fill({AutomaticText}, true);
+    FillCapacities(&CmbCap, {AutomaticText});
     CmbCap.Index = 0;
     if (Servo()) {
         const bool ok = SetUpServo();
@@ -572,9 +518,9 @@ bool MotorSeriesLogic::SetUpServo()
     QStringList series = scan.Series;
     if (!FindServoNeighbours(AmpId, d, DriveCaps, scan, &series, &caps, &Neighbours))
         return false;
-    CmbCap.Fill(caps, true);
+    FillCapacities(&CmbCap, caps);
     CmbCap.Index = 0;
-    CmbMotorSer.Fill(series, false);
+    CmbMotorSer.Fill(series);
     SeriesMemory = series;
     if (Job().InputDoneFlags & DoneMotorSeries)
         RestoreServo();
@@ -604,7 +550,7 @@ bool MotorSeriesLogic::SetUpInverter()
 
     if (!BuildCapacityLadder(in.DriveCapacity, DriveCaps, in.SeriesIndex, nullptr, &vars.MotorCapCand))
         return false;
-    CmbOtherCap.Fill({}, false);
+    CmbOtherCap.Fill({});
     OtherCapChosen = -1;
     if (!FillOthersCaps())
         return false;
@@ -688,9 +634,9 @@ void MotorSeriesLogic::ApplyLists(const MotorSeriesLists& lists)
     SeriesVars& vars = Series();
     const QString keptCap = CmbCap.Text();
     const QString keptSeries = CmbMotorSer.Text();
-    CmbCap.Fill(lists.Caps, true);
+    FillCapacities(&CmbCap, lists.Caps);
     const bool capKept = CmbCap.Select(keptCap);
-    CmbMotorSer.Fill(lists.Series, false);
+    CmbMotorSer.Fill(lists.Series);
     const bool seriesKept = !keptSeries.isEmpty() && CmbMotorSer.Select(keptSeries);
     // A kept choice that is no longer offered falls back to "Automatic" or to no series, and
     // the boxes are filled once more for that (the second pass keeps what it finds).
@@ -734,7 +680,7 @@ bool MotorSeriesLogic::FillOthersCaps()
     if (!::FillOtherCapList(SupplyIndex, Job().Input.DriveCapacity, DriveCaps, Series().MotorCapCand, &entries))
         return false;
     const QString kept = CmbOtherCap.Text();
-    CmbOtherCap.Fill(entries, false);
+    CmbOtherCap.Fill(entries);
     if (!CmbOtherCap.Select(kept))
         OtherCapChosen = -1;
     return true;
@@ -747,7 +693,7 @@ bool MotorSeriesLogic::FillServoCaps()
                                Series().MotorSrvRecFirst, Series().MotorSrvRecLast, Neighbours, &caps))
         return false;
     const QString kept = CmbCap.Text();
-    CmbCap.Fill(caps, true);
+    FillCapacities(&CmbCap, caps);
     if (!CmbCap.Select(kept))
         CmbCap.Index = 0;
     return true;
@@ -761,7 +707,7 @@ bool MotorSeriesLogic::RelistServo()
                              Series().MotorSrvRecLast, SeriesMemory, Neighbours, &series))
         return false;
     const QString kept = CmbMotorSer.Text();
-    CmbMotorSer.Fill(series, false);
+    CmbMotorSer.Fill(series);
     if (!CmbMotorSer.Select(kept))
         OkEnabled = false;
     return true;

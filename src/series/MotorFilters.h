@@ -9,6 +9,8 @@
 // returns false when the file can't be read (the screen then ends what it was doing).
 #pragma once
 
+#include "common/ListBoxModel.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -18,20 +20,7 @@
 #include <functional>
 #include <vector>
 
-// ---- Texts in lists --------------------------------------------------------------------
-
-// True when an entry of the list equals the text (ASCII letters case-folded); an empty
-// text is never in a list.
-bool ListHasText(const QStringList& list, const QString& text);
-int ListTextIndex(const QStringList& list, const QString& text);
-// Inserts v as its shortest decimal text among the entries from `first` on, which are kept
-// in ascending numeric order: after the last entry smaller than v.
-void InsertSortedText(QStringList* list, float v, int first);
-// Inserts v in order unless its text is in the list already.
-void InsertSortedUnique(QStringList* list, float v, int first);
-// Two catalogue or job texts compared as the catalogue compares them: trimmed, ASCII
-// letters case-folded.
-bool SameText(const QString& a, const QString& b);
+// (The texts in lists: common/ListBoxModel.h.)
 
 // The drive series screen's capacity box: DriveCapacityEntries() of job/CapacitySource.h.
 
@@ -125,22 +114,6 @@ QString SeriesKey(const QString& name);
 
 // ---- The motor series screen's state -------------------------------------------------------
 
-// A drop-down list box: its entries with their item data, the chosen entry, enabled or not.
-struct MotorBox {
-    QStringList Items;
-    std::vector<int> Data;
-    int Index = -1; // -1 = nothing chosen
-    bool Enabled = true;
-
-    int Count() const { return static_cast<int>(Items.size()); }
-    QString Text() const { return Index >= 0 && Index < Count() ? Items[Index] : QString(); }
-    int ItemData() const { return Index >= 0 && Index < Count() ? Data[Index] : -1; }
-    // New entries (capacity boxes: "Automatic" carries -1, the others 0), nothing chosen.
-    void Fill(const QStringList& items, bool capacities);
-    // Chooses the entry of that text; false (choice unchanged) when there is none.
-    bool Select(const QString& text);
-};
-
 // The motor series screen as plain logic: the boxes, the pole count, the supply options, the
 // "Others" inputs and the handlers of the user's actions. The screen forwards every action
 // here and shows the state; the selections read the capacity box through it, so they run
@@ -148,9 +121,9 @@ struct MotorBox {
 // the screen does.
 class MotorSeriesLogic {
 public:
-    MotorBox CmbMotorSer;
-    MotorBox CmbCap;
-    MotorBox CmbOtherCap;
+    ListBoxModel CmbMotorSer;
+    ListBoxModel CmbCap;         // "Automatic" carries the item data -1, the capacities 0
+    ListBoxModel CmbOtherCap;
     // The copy box over the capacity box while "Others" is chosen.
     bool CapCopyShown = false;
     QString CapCopyText;

@@ -11,63 +11,6 @@
 
 #include <cmath>
 
-// ---- ComboModel ------------------------------------------------------------------------
-
-void ComboModel::Clear()
-{
-    Items.clear();
-    Data.clear();
-    Index = -1;
-}
-
-void ComboModel::Add(const QString& text, int data)
-{
-    Items.append(text);
-    Data.push_back(data);
-}
-
-QString ComboModel::Text() const
-{
-    return Index >= 0 && Index < Count() ? Items[Index] : QString();
-}
-
-int ComboModel::ItemData() const
-{
-    return Index >= 0 && Index < Count() ? Data[Index] : -1;
-}
-
-int ComboModel::Find(const QString& text) const
-{
-    if (text.isEmpty())
-        return -1;
-    for (int i = 0; i < Count(); ++i)
-        if (Items[i].compare(text, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-bool ComboModel::SelectText(const QString& text)
-{
-    Index = Find(text);
-    return Index >= 0;
-}
-
-void ComboModel::InsertSorted(float v, int data, int first)
-{
-    int at = Count();
-    for (int i = std::max(first, 0); i < Count(); ++i) {
-        float x = 0;
-        if (ParseSingle(Items[i], &x) && x >= v) {
-            at = i;
-            break;
-        }
-    }
-    Items.insert(at, NumText(v));
-    Data.insert(Data.begin() + at, data);
-    if (Index >= at)
-        ++Index;
-}
-
 // ---- The loaded screen's logic -----------------------------------------------------------
 
 namespace {
@@ -346,7 +289,7 @@ void DriveSeriesLogic::FillCapacityBox()
     if (kept.isEmpty())
         CmbCap.Index = 0;
     else
-        CmbCap.SelectText(kept);
+        CmbCap.Select(kept);
     v.SelCapRow = static_cast<int16_t>(CmbCap.ItemData());
 }
 
@@ -368,7 +311,7 @@ void DriveSeriesLogic::FillControlMethods()
             CmbCtr.Add(ctrlHeader_.MethodName[m].Text(), m);
     }
     // A kept method that is not offered any more leaves the box without a choice.
-    CmbCtr.SelectText(kept);
+    CmbCtr.Select(kept);
 }
 
 void DriveSeriesLogic::VoltagePart()
@@ -773,7 +716,7 @@ void DriveSeriesLogic::FilterServoCapacities(const QString& resistor, const QStr
         }
     }
     // The kept capacity comes back; were it gone, "Automatic" rather than no choice.
-    if (!CmbCap.SelectText(kept))
+    if (!CmbCap.Select(kept))
         CmbCap.Index = 0;
 }
 
@@ -796,7 +739,7 @@ void DriveSeriesLogic::FilterServoResistors(float capacity, const QString& id)
         if (!res.isEmpty() && CmbBraRes.Find(res) < 0 && (capacity == -1 || rec.MotorData[0] == capacity))
             CmbBraRes.Add(res, 0);
     }
-    if (!CmbBraRes.SelectText(kept))
+    if (!CmbBraRes.Select(kept))
         CmbBraRes.Index = 0;
 }
 

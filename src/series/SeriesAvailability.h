@@ -12,6 +12,7 @@
 // lock behind that would eat the user's next click.
 #pragma once
 
+#include "common/ListBoxModel.h"
 #include "job/Constructions.h"
 #include "sizing/CatalogCtrlWay.h"
 #include "sizing/CatalogSeries.h"
@@ -22,28 +23,6 @@
 #include <array>
 #include <cstdint>
 #include <vector>
-
-// A drop-down list box: its items with their item data, the chosen item and its enabled state.
-struct ComboModel {
-    QStringList Items;
-    std::vector<int> Data;
-    int Index = -1;   // chosen item, -1 = none
-    bool Enabled = true;
-
-    int Count() const { return static_cast<int>(Items.size()); }
-    void Clear();
-    void Add(const QString& text, int data);
-    // The chosen item's text / item data ("" / -1 when none is chosen).
-    QString Text() const;
-    int ItemData() const;
-    // The first item whose whole text equals the text, case ignored; -1 when none.
-    int Find(const QString& text) const;
-    // Selects the item with that text; false (and no item chosen) when there is none.
-    bool SelectText(const QString& text);
-    // Inserts v as its shortest decimal text among the numeric items from index first on, in
-    // ascending order: after the last smaller item, before an equal one.
-    void InsertSorted(float v, int data, int first);
-};
 
 // A row of the series list (data = series number) or of the entry list (data = entry k).
 struct ListRow {
@@ -89,10 +68,10 @@ public:
     int PhaseChecked = 1;   // 0 single phase, 1 3-phase
     int FreqChecked = 0;    // 0 50 Hz, 1 60 Hz
     bool OkEnabled = false;
-    ComboModel CmbInvSer;   // the chosen series name as its only item
-    ComboModel CmbCap;
-    ComboModel CmbCtr;
-    ComboModel CmbBraRes;
+    ListBoxModel CmbInvSer;   // the chosen series name as its only item
+    ListBoxModel CmbCap;
+    ListBoxModel CmbCtr;
+    ListBoxModel CmbBraRes;
     std::vector<ListRow> List1; // available series
     int List1Index = -1;        // hovered / chosen row
     std::vector<ListRow> List2; // named entries of the hovered series

@@ -32,14 +32,8 @@ protected:
     }
 };
 
-TEST(MotorFilterTexts, SortedInsertAndCaseFoldedLookup)
+TEST(MotorFilterTexts, AmplifierIdAndSeriesKeys)
 {
-    QStringList l{QStringLiteral("Automatic")};
-    for (float v : {1.5f, 0.4f, 11.0f, 0.75f, 1.5f})
-        InsertSortedUnique(&l, v, 1);
-    EXPECT_EQ(l, L({"Automatic", "0.4", "0.75", "1.5", "11"}));
-    EXPECT_TRUE(ListHasText(l, QStringLiteral("automatic")));
-    EXPECT_FALSE(ListHasText(l, QString()));
     EXPECT_EQ(AmplifierId(QStringLiteral(" Egret "), QStringLiteral("Net ")), QStringLiteral("Egret(Net)"));
     EXPECT_EQ(AmplifierId(QStringLiteral("Tern  "), QStringLiteral("   ")), QStringLiteral("Tern"));
     // A series keeps its own neighbours: keys fold ASCII letters only, never the second byte of
