@@ -10,6 +10,9 @@
 // they run without a window. Handlers run only for user actions (or where a choice made by
 // code must act, the code calls the handler); choices made by code never leave a pending
 // lock behind that would eat the user's next click.
+//
+// The availability engine lives in series/SeriesAvailability.cpp, the load, the handlers,
+// the servo amplifier's lists and the storing and restoring in series/DriveSeriesLogic.cpp.
 #pragma once
 
 #include "common/ListBoxModel.h"
@@ -126,6 +129,7 @@ public:
     void FilterServoResistors(float capacity, const QString& id);
 
 private:
+    static bool IsFanOrPump();
     bool LoadSeriesCatalogue();
     bool LoadCapacityGroups();
     bool LoadControlMethods();

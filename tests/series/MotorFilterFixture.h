@@ -28,7 +28,7 @@
 
 #include "writer/CatalogWriter.h"
 #include "job/JobState.h"
-#include "series/MotorFilters.h"
+#include "series/MotorSeriesLogic.h"
 #include "job/SeriesVars.h"
 #include "sizing/CatalogFiles.h"
 #include "series/SeriesRegistry.h"
