@@ -12,7 +12,24 @@
 #include "sizing/CatalogMotor.h"
 
 namespace {
+
 const QString Automatic = QStringLiteral("Automatic");
+
+// The pair of a servo motor record that offers amplifier id with a model, as the braking
+// resistor box walks the pairs: a pair of id without a model goes on to the next pair (as in
+// the capacity box), an empty identifier ends the record; -1 when the record offers none.
+int OfferedAmpPair(const ServoMotorRec& rec, const QString& id)
+{
+    for (int p = 0; p < AmpPairCount; ++p) {
+        const auto& ident = rec.AmpList[static_cast<size_t>(2 * p)];
+        if (ident.TrimmedBytes().isEmpty())
+            return -1;
+        if (ident.EqualsIgnoreCase(id) && !AmpPairModel(rec, p).isEmpty())
+            return p;
+    }
+    return -1;
+}
+
 } // namespace
 
 // ---- Loading --------------------------------------------------------------------------------
@@ -401,8 +418,7 @@ void DriveSeriesLogic::FilterServoResistors(float capacity, const QString& id)
     if (!ReadServoMotorRange(v.SrvRecFirst, v.SrvRecLast, &recs))
         Error = QString::fromLatin1(SrvMtSrFileName);
     for (const ServoMotorRec& rec : recs) {
-        const int p = FindAmpPair(rec, id);
-        if (p < 0 || AmpPairModel(rec, p).isEmpty())
+        if (OfferedAmpPair(rec, id) < 0)
             continue;
         const QString res = rec.ResModel.Text();
         if (!res.isEmpty() && CmbBraRes.Find(res) < 0 && (capacity == -1 || rec.MotorData[0] == capacity))
