@@ -2,6 +2,8 @@
 // the sample catalogue of the program folder.
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include "SeriesFixture.h"
 #include "series/SeriesAvailability.h"
 
@@ -363,13 +365,8 @@ TEST_F(AvailabilityTest, ServoFiltersWalkOnPastAPairWithoutModel)
 
 class SampleCatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetCatalogDir(QString());
-        Job().InputDoneFlags = 0;
-        Job().Input = JobInputRec();
-        Series() = SeriesVars();
-    }
+    void SetUp() override { ResetProgramState(); }
+    void TearDown() override { ResetProgramState(); }
 };
 
 TEST_F(SampleCatalogueTest, InverterAndServoLists)

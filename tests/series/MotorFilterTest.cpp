@@ -2,6 +2,8 @@
 // sample catalogue in the program folder.
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -323,9 +325,10 @@ class SampleMotorCatalogue : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetCatalogDir(QString());
+        ResetProgramState();
         driveCaps_ = L({"Automatic", "0.4", "0.75", "1.5", "2.2", "3.7"});
     }
+    void TearDown() override { ResetProgramState(); }
     QStringList driveCaps_;
 };
 
