@@ -10,6 +10,7 @@
 #pragma once
 
 #include "common/ListBoxModel.h"
+#include "sizing/CatalogMotor.h"
 
 #include <QHash>
 #include <QString>
@@ -25,10 +26,6 @@
 // The drive series screen's capacity box: DriveCapacityEntries() of job/CapacitySource.h.
 
 // ---- Inverter drive --------------------------------------------------------------------
-
-// The amplifier identifier of the servo motor catalogue: the trimmed series name, followed
-// by "(" entry ")" when the entry name is not empty.
-QString AmplifierId(const QString& driveSeries, const QString& driveSeriesOption);
 
 // What the inverter filters read of the job and of the screen.
 struct InverterMotorQuery {
