@@ -8,6 +8,7 @@
 #include "common/TextProcs.h"
 #include "job/JobState.h"
 #include "job/SeriesVars.h"
+#include "sizing/AmplifierId.h"
 #include "sizing/CatalogFiles.h"
 #include "sizing/CatalogMotor.h"
 
@@ -231,7 +232,7 @@ void DriveSeriesLogic::List1_Click(int row)
         if (SeriesOfEntry(k) == s)
             first = k;
     Series().SelEntryNo = static_cast<int16_t>(first);
-    AmpSeriesId = TrimText(List1[row].Text);
+    AmpSeriesId = MakeAmplifierId(List1[row].Text, QString());
     AfterEntryChosen();
 }
 
@@ -254,7 +255,7 @@ void DriveSeriesLogic::List2_Click(int row)
     CmbInvSer.Add(seriesText, 0);
     CmbInvSer.Index = 0;
     Series().SelEntryNo = static_cast<int16_t>(k);
-    AmpSeriesId = TrimText(seriesText) + QStringLiteral("(") + TrimText(List2[row].Text) + QStringLiteral(")");
+    AmpSeriesId = MakeAmplifierId(seriesText, List2[row].Text);
     AfterEntryChosen();
 }
 

@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "job/JobState.h"
 #include "job/SeriesVars.h"
+#include "sizing/AmplifierId.h"
 #include "sizing/CatalogMotor.h"
 
 namespace {
@@ -61,7 +62,7 @@ bool MotorSeriesLogic::SetUpServo()
 {
     const JobInputRec& in = Job().Input;
     SeriesVars& vars = Series();
-    AmpId = AmplifierId(in.DriveSeries.Text(), in.DriveSeriesOption.Text());
+    AmpId = MakeAmplifierId(in);
     const float d = in.DriveCapacity;
     ServoMotorScan scan;
     const bool scanned = ScanServoMotors(AmpId, d, DriveCaps, &scan);

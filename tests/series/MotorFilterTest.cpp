@@ -34,10 +34,8 @@ protected:
     }
 };
 
-TEST(MotorFilterTexts, AmplifierIdAndSeriesKeys)
+TEST(MotorFilterTexts, SeriesKeysFoldAsciiLettersOnly)
 {
-    EXPECT_EQ(AmplifierId(QStringLiteral(" Egret "), QStringLiteral("Net ")), QStringLiteral("Egret(Net)"));
-    EXPECT_EQ(AmplifierId(QStringLiteral("Tern  "), QStringLiteral("   ")), QStringLiteral("Tern"));
     // A series keeps its own neighbours: keys fold ASCII letters only, never the second byte of
     // a double-byte character (ア and ヂ differ there only in an ASCII letter's case).
     EXPECT_EQ(SeriesKey(QStringLiteral(" sa ")), SeriesKey(QStringLiteral("SA")));
