@@ -143,11 +143,11 @@ bool CustomerFile::Open()
 
     usable_ = whole;
     if (!usable_)
-        Refuse();
+        TellDamaged();
     return usable_;
 }
 
-void CustomerFile::Refuse() const
+void CustomerFile::TellDamaged() const
 {
     plat::MsgBox(path_ + QStringLiteral("\r\nThe customer file cannot be read. Customers and persons in charge "
                                         "can't be registered or deleted. "),
@@ -176,7 +176,7 @@ bool CustomerFile::WriteAt(qint64 offset, const QByteArray& bytes, qint64 mustRe
 CustomerEntry CustomerFile::Register(CustomerKind kind, CustomerRec rec)
 {
     if (!usable_) {
-        Refuse();
+        TellDamaged();
         return {};
     }
     const int16_t count = Count(kind);
@@ -209,14 +209,14 @@ int16_t CustomerFile::Delete(CustomerKind kind, int k)
     if (k < 1 || k > n)
         return 0;
     if (!usable_) {
-        Refuse();
+        TellDamaged();
         return 0;
     }
     // The last entry moves into the freed number; the file must hold it whole.
     QByteArray last;
     if (!ReadFileRecord(path_, RecordNumber(kind, n), RecordSize, &last)) {
         usable_ = false;
-        Refuse();
+        TellDamaged();
         return 0;
     }
     const qint64 slot = RecordNumber(kind, k);

@@ -80,9 +80,11 @@ public:
     // write; the user has been told except for an out-of-range k).
     int16_t Delete(CustomerKind kind, int k);
 
+    // The message that the file can't be read and takes no changes.
+    void TellDamaged() const;
+
 private:
     bool WriteAt(qint64 offset, const QByteArray& bytes, qint64 mustReach) const;
-    void Refuse() const;
 
     QString path_;
     bool usable_ = false;
