@@ -315,9 +315,7 @@ void FrmFData::TextChanged(bool customer, int i)
     UpdateOkEnabled();
     if (tempSelection_)
         return;
-    const std::array<QLineEdit*, 8> boxes = customer
-        ? std::array<QLineEdit*, 8>{TxtCtmr[0], TxtCtmr[1], TxtCtmr[2], TxtCtmr[3], TxtCtmr[4], TxtCtmr[5], TxtCtmr[6], nullptr}
-        : TxtCslr;
+    QLineEdit* const* boxes = customer ? TxtCtmr.data() : TxtCslr.data();
     SetBackColor(boxes[i], Blank(boxes[i]) ? RequiredColor : WindowColor);
     const bool anyDepartment = !Blank(boxes[1]) || !Blank(boxes[2]) || !Blank(boxes[3]);
     for (int d = 1; d <= 3; ++d)
@@ -326,14 +324,14 @@ void FrmFData::TextChanged(bool customer, int i)
 
 void FrmFData::UpdateOkEnabled()
 {
-    const auto blockDone = [](const auto& boxes, std::initializer_list<int> required) {
+    const auto blockDone = [](QLineEdit* const* boxes, std::initializer_list<int> required) {
         for (int i : required)
             if (Blank(boxes[i]))
                 return false;
         return !Blank(boxes[1]) || !Blank(boxes[2]) || !Blank(boxes[3]);
     };
     CmdOk->setEnabled(tempSelection_ ||
-                      (blockDone(TxtCtmr, {0, 4, 5, 6}) && blockDone(TxtCslr, {0, 4, 5, 6, 7})));
+                      (blockDone(TxtCtmr.data(), {0, 4, 5, 6}) && blockDone(TxtCslr.data(), {0, 4, 5, 6, 7})));
 }
 
 void FrmFData::OptDataIn_Click(int index)
@@ -427,8 +425,7 @@ void FrmFData::List_Click(CustomerKind kind)
 void FrmFData::CmdRgstr_Click(CustomerKind kind)
 {
     const bool customer = kind == CustomerKind::Customer;
-    const auto& boxes = customer ? std::vector<QLineEdit*>(TxtCtmr.begin(), TxtCtmr.end())
-                                 : std::vector<QLineEdit*>(TxtCslr.begin(), TxtCslr.end());
+    QLineEdit* const* boxes = customer ? TxtCtmr.data() : TxtCslr.data();
     if (boxes[0]->text().isEmpty() || boxes[4]->text().isEmpty())
         return;
     CustomerRec rec;

@@ -289,8 +289,12 @@ TEST_F(FDataScreen, SaveModeOkWritesTheJobAndBackOrClosingReturnWithoutStoring)
     EXPECT_EQ(Job().InputDoneFlags, 0);
     EXPECT_TRUE(Job().Customer.CustomerData[0].IsNeverAssigned());
 
-    // Closing the window asks nothing and shows the result as well.
+    // Closing the window asks nothing and shows the result as well; Enter does nothing while
+    // OK is disabled.
     s = OpenFromResult(false);
+    Click(s->TxtCtmr[0]);
+    QTest::keyClick(s->TxtCtmr[0], Qt::Key_Return);
+    EXPECT_TRUE(dialogs.Asked().empty());
     s->close();
     Settle();
     EXPECT_TRUE(Shown(ScreenName::FrmResult));
@@ -311,10 +315,11 @@ TEST_F(FDataScreen, SaveModeOkWritesTheJobAndBackOrClosingReturnWithoutStoring)
     EXPECT_TRUE(Job().Person.AllInput);
     EXPECT_FALSE(plat::IsHourglass());
 
-    // Saved: back to the result.
+    // Saved, by Enter for the default button: back to the result.
     const QString path = temp.filePath(QStringLiteral("job1.kvr"));
     dialogs.Queue(plat::DialogAnswer::FilePath(path));
-    Click(s->CmdOk);
+    Click(s->TxtCslr[2]);
+    QTest::keyClick(s->TxtCslr[2], Qt::Key_Return);
     Settle();
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(Job().JobTitle, QStringLiteral("job1.kvr"));

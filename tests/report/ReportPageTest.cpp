@@ -244,6 +244,13 @@ TEST_F(ReportPage, TypingIsLimitedInEveryBox)
     EXPECT_EQ(page->TxtOtherItem[2]->text().size(), 16);
     EXPECT_EQ(page->TxtOtherType[2]->text().size(), 70);
     EXPECT_EQ(page->TxtComment->Text().size(), 100);
+
+    // Esc is Back.
+    QTest::keyClick(page->TxtOtherItem[2], Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(Loaded(ScreenName::FrmPrint));
+    EXPECT_TRUE(Shown(ScreenName::FrmFData));
+    EXPECT_EQ(Job().Report.PrintOtherType[2].Text(), QString(70, QLatin1Char('t')));
 }
 
 TEST_F(ReportPage, FontMenuChangesTheCommentOnlyAndTheChoiceIsStored)
