@@ -89,6 +89,19 @@ QLabel* MakeCaption(const QString& name, const QString& text, QWidget* parent, i
     return label;
 }
 
+// An entry of the lists, which sort their entries by text without regard to case.
+class EntryItem : public QListWidgetItem {
+public:
+    EntryItem(const CustomerEntry& entry) : QListWidgetItem(entry.Text)
+    {
+        setData(Qt::UserRole, int(entry.Number));
+    }
+    bool operator<(const QListWidgetItem& other) const override
+    {
+        return text().compare(other.text(), Qt::CaseInsensitive) < 0;
+    }
+};
+
 bool Blank(const QLineEdit* box)
 {
     return TrimText(box->text()).isEmpty();
@@ -271,11 +284,8 @@ void FrmFData::OnLoad()
     fillingList_ = true;
     for (CustomerKind kind : {CustomerKind::Customer, CustomerKind::Person}) {
         QListWidget* list = ListOf(kind);
-        for (const CustomerEntry& e : file_.Entries(kind)) {
-            auto* item = new QListWidgetItem(e.Text);
-            item->setData(Qt::UserRole, int(e.Number));
-            list->addItem(item);
-        }
+        for (const CustomerEntry& e : file_.Entries(kind))
+            list->addItem(new EntryItem(e));
         list->setCurrentRow(-1);
     }
     fillingList_ = false;
@@ -438,9 +448,7 @@ void FrmFData::CmdRgstr_Click(CustomerKind kind)
         return;
     QListWidget* list = ListOf(kind);
     fillingList_ = true;
-    auto* item = new QListWidgetItem(entry.Text);
-    item->setData(Qt::UserRole, int(entry.Number));
-    list->addItem(item);
+    list->addItem(new EntryItem(entry));
     fillingList_ = false;
 }
 

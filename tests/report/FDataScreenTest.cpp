@@ -150,11 +150,11 @@ TEST_F(FDataScreen, LoadCreatesTheFileListsItSortedAndClicksFillTheBoxes)
     EXPECT_EQ(s->DTPkr->Value(), QDate::currentDate());
 
     // Register needs the company and the name; blanks count as text until the box is left.
-    Type(s->TxtCtmr[0], QStringLiteral("zeta"));
+    Type(s->TxtCtmr[0], QStringLiteral("Zeta"));
     Click(s->CmdRgstr1);
     EXPECT_EQ(s->List1->count(), 0);
-    for (const auto& [company, name, info] : {std::tuple{"zeta", "Ono", "big"}, std::tuple{"Alpha", "Mori", "small"},
-                                              std::tuple{"beta", "Abe", ""}}) {
+    for (const auto& [company, name, info] : {std::tuple{"Zeta", "Ono", "big"}, std::tuple{"alpha", "Mori", "small"},
+                                              std::tuple{"Beta", "Abe", ""}}) {
         Type(s->TxtCtmr[0], QString::fromLatin1(company));
         Type(s->TxtCtmr[1], QStringLiteral("Dept of ") + QString::fromLatin1(company));
         Type(s->TxtCtmr[4], QString::fromLatin1(name));
@@ -165,7 +165,7 @@ TEST_F(FDataScreen, LoadCreatesTheFileListsItSortedAndClicksFillTheBoxes)
     Type(s->TxtCslr[4], QStringLiteral("Sato"));
     Type(s->TxtCslr[7], QStringLiteral("S-1"));
     Click(s->CmdRgstr2);
-    EXPECT_EQ(ListTexts(s->List1), (QStringList{"Alpha Mori", "beta Abe", "zeta Ono"}));
+    EXPECT_EQ(ListTexts(s->List1), (QStringList{"alpha Mori", "Beta Abe", "Zeta Ono"}));
     EXPECT_EQ(ListTexts(s->List2), (QStringList{"Korvane Sato"}));
     EXPECT_EQ(CustomerFileBytes().size(), 604 * 3 + 302);
 
@@ -174,14 +174,14 @@ TEST_F(FDataScreen, LoadCreatesTheFileListsItSortedAndClicksFillTheBoxes)
     Settle();
     s = OpenFromResult(false);
     EXPECT_EQ(s->CmdOk->text(), QStringLiteral("Save"));
-    EXPECT_EQ(ListTexts(s->List1), (QStringList{"Alpha Mori", "beta Abe", "zeta Ono"}));
+    EXPECT_EQ(ListTexts(s->List1), (QStringList{"alpha Mori", "Beta Abe", "Zeta Ono"}));
 
     // A click loads the entry: a customer with its information, a person without touching
     // the selection number.
     Type(s->TxtCslr[7], QStringLiteral("S-9"));
-    ClickEntry(s->List1, QStringLiteral("zeta Ono"));
-    EXPECT_EQ(s->TxtCtmr[0]->text(), QStringLiteral("zeta"));
-    EXPECT_EQ(s->TxtCtmr[1]->text(), QStringLiteral("Dept of zeta"));
+    ClickEntry(s->List1, QStringLiteral("Zeta Ono"));
+    EXPECT_EQ(s->TxtCtmr[0]->text(), QStringLiteral("Zeta"));
+    EXPECT_EQ(s->TxtCtmr[1]->text(), QStringLiteral("Dept of Zeta"));
     EXPECT_EQ(s->TxtCtmr[4]->text(), QStringLiteral("Ono"));
     EXPECT_EQ(s->TxtOther->Text(), QStringLiteral("big"));
     EXPECT_EQ(BackColor(s->TxtCtmr[0]), WindowColour);
