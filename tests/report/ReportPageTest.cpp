@@ -143,6 +143,8 @@ TEST_F(ReportPage, BlocksTitleAndProductsAreFilledFromTheBoxesAndTheJob)
 
     FrmFData* s = OpenFromResult(true);
     FillAll(s);
+    // Markup in a box stays text.
+    Type(s->TxtCtmr[0], QStringLiteral("<i>Acme</i>"));
     // A name wider than its block is shown smaller.
     Type(s->TxtCtmr[4], QStringLiteral("WWWWWWWWWWWWWWWW"));
     // Another day, by the arrow keys on the picker's month.
@@ -158,7 +160,8 @@ TEST_F(ReportPage, BlocksTitleAndProductsAreFilledFromTheBoxesAndTheJob)
     EXPECT_FALSE(Loaded(ScreenName::FrmFData));
     EXPECT_TRUE(page->isVisible());
 
-    EXPECT_EQ(page->LblFdat[0]->text(), QStringLiteral("Acme"));
+    EXPECT_EQ(page->LblFdat[0]->text(), QStringLiteral("<i>Acme</i>"));
+    EXPECT_EQ(page->LblFdat[0]->textFormat(), Qt::PlainText);
     EXPECT_EQ(page->LblFdat[1]->text(), QStringLiteral("Sales"));
     EXPECT_TRUE(page->LblFdat[2]->text().isEmpty());
     EXPECT_EQ(page->LblFdat[10]->text(), QStringLiteral("Drives"));
