@@ -19,13 +19,13 @@
 #include "platform/NamedControls.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
-#include "report/ControlPage.h"
+#include "platform/PageKit.h"
 #include "report/ControlPagePrinter.h"
 #include "report/MultiLineBox.h"
 #include "report/ReportFill.h"
 
-using report::LabelAnchor;
-using report::PageLabel;
+using plat::LabelAnchor;
+using plat::PageLabel;
 
 namespace {
 
@@ -97,8 +97,8 @@ FrmPrint::FrmPrint()
     ChangFont = menuBar()->addAction(QStringLiteral("Font(&F)"));
     connect(ChangFont, &QAction::triggered, this, [this] { ChangFont_Click(); });
 
-    PicPrint = report::MakeViewport(QStringLiteral("PicPrint"), c, 360, 240, 7335, 7000);
-    FraPrint = new report::PageFrame(QStringLiteral("FraPrint"), PicPrint, 12000, 16005);
+    PicPrint = plat::MakeViewport(QStringLiteral("PicPrint"), c, 360, 240, 7335, 7000);
+    FraPrint = new plat::PageFrame(QStringLiteral("FraPrint"), PicPrint, 12000, 16005);
     BuildPage();
 
     VScroll1 = new QScrollBar(Qt::Vertical, c);
@@ -119,7 +119,7 @@ FrmPrint::FrmPrint()
     connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
     connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
 
-    scroller_ = new report::ScrolledPage(this, PicPrint, FraPrint, HScroll1, VScroll1, CmdPrint, CmdCancel);
+    scroller_ = new plat::ScrolledPage(this, PicPrint, FraPrint, HScroll1, VScroll1, CmdPrint, CmdCancel);
     resize(plat::ToPixelsX(10785), plat::ToPixelsY(8595));
 }
 
@@ -194,7 +194,7 @@ void FrmPrint::BuildPage()
 
     TxtErr = new MultiLineBox(QStringLiteral("TxtErr"), p);
     TxtErr->setFont(ArialFont(9.75));
-    report::PlaceOnPage(TxtErr, 5640, 5700, 5460, 1455);
+    plat::PlaceOnPage(TxtErr, 5640, 5700, 5460, 1455);
 
     // The other rows: the print images lie beneath the boxes and stay empty on screen.
     const int itemRight[5] = {2520, 2550, 2550, 2550, 2550};
@@ -220,12 +220,12 @@ void FrmPrint::BuildPage()
         TxtOtherItem[i]->setMaxLength(OtherItemMaxLength);
         TxtOtherItem[i]->setAlignment(Qt::AlignRight);
         TxtOtherItem[i]->setFont(ArialFont(9.75));
-        report::PlaceOnPage(TxtOtherItem[i], 390, 7140 + 360 * i, 2220, 375);
+        plat::PlaceOnPage(TxtOtherItem[i], 390, 7140 + 360 * i, 2220, 375);
         TxtOtherType[i] = new QLineEdit(p);
         TxtOtherType[i]->setObjectName(QStringLiteral("TxtOtherType_%1").arg(i));
         TxtOtherType[i]->setMaxLength(OtherTypeMaxLength);
         TxtOtherType[i]->setFont(ArialFont(11.25, true));
-        report::PlaceOnPage(TxtOtherType[i], 2610, 7140 + 360 * i, 8505, 375);
+        plat::PlaceOnPage(TxtOtherType[i], 2610, 7140 + 360 * i, 8505, 375);
     }
     // Tab goes along the rows.
     for (int i = 0; i < 5; ++i) {
@@ -236,7 +236,7 @@ void FrmPrint::BuildPage()
 
     TxtComment = new MultiLineBox(QStringLiteral("TxtComment"), p, CommentMaxLength);
     TxtComment->setFont(ArialFont(9.75));
-    report::PlaceOnPage(TxtComment, 390, 9510, 10695, 6135);
+    plat::PlaceOnPage(TxtComment, 390, 9510, 10695, 6135);
     QWidget::setTabOrder(TxtOtherType[4], TxtComment);
 }
 

@@ -17,14 +17,11 @@ class MultiLineBox;
 struct ReportFill;
 
 namespace plat {
-class Surface;
-}
-
-namespace report {
 class PageFrame;
 class PageLabel;
 class ScrolledPage;
-} // namespace report
+class Surface;
+} // namespace plat
 
 class FrmPrint : public plat::Form {
     Q_OBJECT
@@ -36,21 +33,21 @@ public:
     QPushButton* CmdCancel;
     QPushButton* CmdPrint;
     QFrame* PicPrint;
-    report::PageFrame* FraPrint;
+    plat::PageFrame* FraPrint;
     QAction* ChangFont;
 
     // The page. Lbl1(3) has no place on the page and stays hidden and empty.
-    std::array<report::PageLabel*, 19> LblFdat;
-    std::array<report::PageLabel*, 11> Lbl1;
-    report::PageLabel* LblTitle;
-    std::array<report::PageLabel*, 2> LblSub;
-    std::array<report::PageLabel*, 4> LblModel;
-    std::array<report::PageLabel*, 4> LblResult;
+    std::array<plat::PageLabel*, 19> LblFdat;
+    std::array<plat::PageLabel*, 11> Lbl1;
+    plat::PageLabel* LblTitle;
+    std::array<plat::PageLabel*, 2> LblSub;
+    std::array<plat::PageLabel*, 4> LblModel;
+    std::array<plat::PageLabel*, 4> LblResult;
     MultiLineBox* TxtErr;
     std::array<QLineEdit*, 5> TxtOtherItem;
     std::array<QLineEdit*, 5> TxtOtherType;
-    std::array<report::PageLabel*, 5> LblOtherItem;
-    std::array<report::PageLabel*, 5> LblOtherType;
+    std::array<plat::PageLabel*, 5> LblOtherItem;
+    std::array<plat::PageLabel*, 5> LblOtherType;
     MultiLineBox* TxtComment;
 
     // True: unloading the page shows the customer data screen again.
@@ -79,5 +76,5 @@ private:
     void BuildPage();
     void UnloadSelf();
 
-    report::ScrolledPage* scroller_ = nullptr;
+    plat::ScrolledPage* scroller_ = nullptr;
 };

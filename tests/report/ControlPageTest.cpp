@@ -12,11 +12,12 @@
 #include "platform/Printer.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Twips.h"
-#include "report/ControlPage.h"
+#include "platform/PageKit.h"
 #include "report/ControlPagePrinter.h"
 #include "ControlPageSupport.h"
 
 using namespace report;
+using namespace plat;
 
 namespace {
 
@@ -78,6 +79,16 @@ TEST_F(ControlPageTest, LabelsKeepTheirAnchorAndPrintFromTheirLeftEdge)
     // The print position moves to the start of the next line.
     EXPECT_EQ(rec.CurrentX, 0);
     EXPECT_EQ(rec.CurrentY, 1440 + 25 * 9.75);
+
+    // A label of a fixed box keeps it whatever its caption, and prints from the box's left edge.
+    auto* fixed = new PageLabel(QStringLiteral("F"), page, LabelAnchor::Right, 5115, 465, 9.75);
+    fixed->SetFixedSize(645, 240, true);
+    fixed->SetCaption(QStringLiteral("Selection number"));
+    EXPECT_DOUBLE_EQ(fixed->LeftTwips(), 5115 - 645);
+    EXPECT_EQ(fixed->size(), QSize(43, 16));
+    rec.Log.clear();
+    PrintLabelControl(*fixed, rec);
+    EXPECT_EQ(rec.Log, QStringList{QStringLiteral("text 4470 465 \"Selection number\" Arial 9.75")});
 }
 
 TEST_F(ControlPageTest, ControlsInSubFramesPrintAtTheSubFramesPlace)

@@ -27,7 +27,7 @@
 #include "platform/MsgBox.h"
 #include "report/CustomerFile.h"
 #include "platform/Controls.h"
-#include "report/ControlPage.h"
+#include "platform/PageKit.h"
 #include "report/CustomerScreens.h"
 #include "report/FrmFData.h"
 #include "report/FrmPrint.h"

@@ -11,7 +11,7 @@
 #include "job/JobFile.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
-#include "report/ControlPage.h"
+#include "platform/PageKit.h"
 #include "report/ReportFill.h"
 
 using namespace custtest;

@@ -1,4 +1,4 @@
-#include "report/ControlPage.h"
+#include "platform/PageKit.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -13,7 +13,7 @@
 #include "platform/Form.h"
 #include "platform/Twips.h"
 
-namespace report {
+namespace plat {
 
 namespace {
 
@@ -217,6 +217,7 @@ ScrolledPage::ScrolledPage(plat::Form* window, QFrame* viewport, PageFrame* page
     hScroll_->installEventFilter(this);
     vScroll_->installEventFilter(this);
     viewport_->installEventFilter(this);
+    page_->installEventFilter(this);
 }
 
 void ScrolledPage::Resize()
@@ -266,7 +267,7 @@ bool ScrolledPage::eventFilter(QObject* watched, QEvent* event)
         back_->setFocus();
         return false;
     }
-    if (watched == viewport_ && event->type() == QEvent::Wheel && vScroll_->isVisible()) {
+    if ((watched == viewport_ || watched == page_) && event->type() == QEvent::Wheel && vScroll_->isVisible()) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         const int notches = wheel->angleDelta().y() / 120;
         vScroll_->setValue(vScroll_->value() - notches * 3 * vScroll_->singleStep());
@@ -275,4 +276,4 @@ bool ScrolledPage::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace report
+} // namespace plat
