@@ -4,7 +4,8 @@
 // catalogue's files as the catalogue writer makes them (and short versions of the large
 // ones, which the fuzzer mutates faster), a picture library of the sample's pictures made
 // small, job files saved by the program's own job file writer for every machine screen of
-// both drives, and stored texts for the code page decoder.
+// both drives, customer files kept by the customer file's procedures, and stored texts for
+// the code page decoder.
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/Settings.h"
+#include "report/CustomerFile.h"
 #include "sizing/InverterSelection.h"
 #include "tool/CatalogueSource.h"
 
@@ -166,6 +168,30 @@ void JobSeeds(const CatalogueContent& content, const QString& scratch)
     plat::SetSettingsRoot(QString());
 }
 
+// Customer files kept by the customer file's own procedures: a new one, and one with a few
+// customers and persons in charge registered and one of each deleted.
+void CustomerSeeds(const QString& scratch)
+{
+    plat::ScriptedAnswerer answers;
+    const QString path = scratch + QStringLiteral("/cust.dat");
+    CustomerFile file(path);
+    if (!file.Open())
+        Die(QStringLiteral("the customer file cannot be made"));
+    Seed(QStringLiteral("custdat"), QStringLiteral("new.dat"), ReadAll(path));
+    const char* const names[][2] = {{"Sample Works", "Ito"}, {"Harbour Mills", "Okada"}, {"Line Co.", "Mori"}};
+    for (const auto& n : names) {
+        CustomerRec rec;
+        rec.CustomerData[0].Assign(QString::fromLatin1(n[0]));
+        rec.CustomerData[4].Assign(QString::fromLatin1(n[1]));
+        rec.CustomerInfo.Assign(QStringLiteral("Dept. 2"));
+        if (file.Register(CustomerKind::Customer, rec).Number == 0 || file.Register(CustomerKind::Person, rec).Number == 0)
+            Die(QStringLiteral("the customer file refused a register"));
+    }
+    if (file.Delete(CustomerKind::Customer, 1) == 0 || file.Delete(CustomerKind::Person, 2) == 0)
+        Die(QStringLiteral("the customer file refused a delete"));
+    Seed(QStringLiteral("custdat"), QStringLiteral("kept.dat"), ReadAll(path));
+}
+
 // Texts as the records store them: the program's own unit and symbol texts, the standard
 // motor name and every item name of the sample.
 void TextSeeds(const CatalogueContent& content)
@@ -223,6 +249,7 @@ int main(int argc, char** argv)
     ShortSeed(QStringLiteral("restorqu"), content.ResTorqu, 6, WriteResTorqu);
     SmallPictureSeed(content.Img);
     JobSeeds(content, scratch.path());
+    CustomerSeeds(scratch.path());
     TextSeeds(content);
     return 0;
 }
