@@ -162,7 +162,8 @@ void JobSeeds(const CatalogueContent& content, const QString& scratch)
             dialogs.Queue(plat::DialogAnswer::FilePath(path));
             if (!WriteJobFile(host, boxes))
                 Die(QStringLiteral("the job file writer refused ") + path);
-            Seed(QStringLiteral("jobfile"), QFileInfo(path).fileName(), ReadAll(path));
+            for (const char* target : {"jobfile", "jobrun"})
+                Seed(QString::fromLatin1(target), QFileInfo(path).fileName(), ReadAll(path));
         }
     }
     plat::SetSettingsRoot(QString());
