@@ -374,7 +374,8 @@ int CheckInverterTorque(InverterSelection& sel, const QString& series, float tr,
         const QString lookup = IsOthers(series) ? StandardMotorName() : series;
         const MotorSeriesRec* rec = sel.Catalog.ReadMotorRecord(in.MotorSupply, lookup, dc);
         const PoleDataRec* pole = rec ? PoleOf(*rec, in.MotorPoles) : nullptr;
-        if (!pole || IsNoMotorModel(pole->ModelName) || IsReportsModel(pole->ModelName)) {
+        // A model to be asked for at the office still has its ratings; only "-" has none.
+        if (!pole || IsNoMotorModel(pole->ModelName)) {
             sel.Reason = QStringLiteral("The motor series %1 has no %2 kW motor with %3 poles to compare with.")
                              .arg(lookup, CapText(dc), QString::number(in.MotorPoles));
             return InvSelNotPossible;
@@ -487,8 +488,10 @@ bool LookUpInverterModel(InverterSelection& sel, float c)
     const int k = s.SelEntryNo;
     if (k < 0 || size_t(k) >= rec.ModelName.size())
         return noModel(kw);
+    // "-" is the one text that says the entry is not offered here; any other, an empty one
+    // too, names the model.
     const QString model = rec.ModelName[size_t(k)].Text();
-    if (model.isEmpty() || model == QLatin1String("-"))
+    if (model == QLatin1String("-"))
         return noModel(kw);
     res.DriveType = model;
     res.DriveKw = kw;
