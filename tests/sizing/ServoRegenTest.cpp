@@ -85,7 +85,7 @@ TEST(ServoRegenEnergy, FiveEnergiesOfAWorkedProfile)
     const double em1 = 0.001 / 2 * w * w; // about 49.3 J
     const double em2 = 6.28318 / 60 * 0.5 * 3000 * 0.1 / 2;
     const double em3 = (std::pow(0.2 * 2, 2) + std::pow(-0.6 * 2, 2)) * 3 * 1 * 0.1;
-    EXPECT_TRUE(CheckRegenEnergy(job, cv, 1, 1, 2, 10, 3, 2));
+    EXPECT_EQ(CheckRegenEnergy(job, cv, 1, 1, 2, 10, 3, 2), true);
     const JobResultRec& r = job.Result;
     EXPECT_TRUE(NearRel(r.RegenEm1, em1, 2e-6));
     EXPECT_TRUE(NearRel(r.RegenEm2, em2, 2e-6));
@@ -97,20 +97,20 @@ TEST(ServoRegenEnergy, FiveEnergiesOfAWorkedProfile)
     // counts no resistor power.
     cv.CalcPtrn[13] = 1;
     cv.CalcCycleTime = 2;
-    EXPECT_TRUE(CheckRegenEnergy(job, cv, 1, 1, 2, 10, 3, 3));
+    EXPECT_EQ(CheckRegenEnergy(job, cv, 1, 1, 2, 10, 3, 3), true);
     EXPECT_EQ(r.RegenEm4, 569000.0f);
     EXPECT_EQ(r.RegenEm5, 6.0f);
-    EXPECT_TRUE(CheckRegenEnergy(job, cv, 1, 1, 2, 10, 3, 1));
+    EXPECT_EQ(CheckRegenEnergy(job, cv, 1, 1, 2, 10, 3, 1), true);
     EXPECT_EQ(r.RegenEm5, 0.0f);
 
     // Nothing but the load torque to take the kinetic energy: the balance fails.
-    EXPECT_FALSE(CheckRegenEnergy(job, cv, 1, 0, 2, 0, 0, 1));
+    EXPECT_EQ(CheckRegenEnergy(job, cv, 1, 0, 2, 0, 0, 1), false);
     EXPECT_TRUE(NearRel(r.RegenEm1, em1, 2e-6));
 
     // Without a pattern the balance holds and stores nothing.
     job.Input.MovePtrnKind = 0;
     job.Result.RegenEm1 = -7;
-    EXPECT_TRUE(CheckRegenEnergy(job, cv, 1, 0, 2, 0, 0, 1));
+    EXPECT_EQ(CheckRegenEnergy(job, cv, 1, 0, 2, 0, 0, 1), true);
     EXPECT_EQ(r.RegenEm1, -7.0f);
 }
 
