@@ -60,6 +60,8 @@ TEST_F(CalculationRun, FailureCodesClearTheBrakingTypesOrKeepThem)
     };
     const Case cases[] = {
         {"BrakingTorque", [](Catalogue& c) { c.Brake(0.75f).BrakeOpt[0].Limit[0] = 2; }, 7, "BU-0.75"},
+        {"BrakingDuty", [](Catalogue& c) { c.Brake(0.75f).BrakeOpt[0].Limit[4] = 1; }, 8, "BU-0.75"},
+        {"BrakingTime", [](Catalogue& c) { c.Brake(0.75f).BrakeOpt[0].Limit[2] = 0.5f; }, 9, "BU-0.75"},
         {"ConsultTheOfficeForBraking", [](Catalogue& c) { c.Brake(0.75f).Limit[0] = -1; }, 12, ""},
         {"PeakTorque", [](Catalogue& c) { c.Motors[3].PoleData[1].TorqueAt50 = 3; }, 5, ""},
         {"NoInverterModel", [](Catalogue& c) { c.InvModels[3] = Q("-"); }, InvSelErrNotPossible, ""},
