@@ -6,6 +6,7 @@
 #include "sizing/Kinematics.h"
 #include "sizing/SegmentTorque.h"
 #include "sizing/SelectionSupport.h"
+#include "sizing/SizingConstants.h"
 
 #include <array>
 #include <cmath>
@@ -84,7 +85,7 @@ int ReadCandidateMotor(InverterSelection& sel, const QString& series, float c, f
         }
         // GD2 [kgf m2] to J [kg m2], kgf m to N m.
         jm = static_cast<float>(static_cast<double>(in.OtherMotorData[0]) / 4.0);
-        const std::optional<float> si = SingleOf(static_cast<double>(in.OtherMotorData[1]) * 9.80665);
+        const std::optional<float> si = SingleOf(static_cast<double>(in.OtherMotorData[1]) * StandardGravity);
         if (!si) {
             sel.Reason = QStringLiteral("The rated torque of the own motor is too large to be computed.");
             return InvSelNotPossible;
