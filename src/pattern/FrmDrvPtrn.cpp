@@ -31,6 +31,7 @@
 using patternui::MakeCell;
 using patternui::MakeText;
 using patternui::SetArial;
+using patternui::SetCellText;
 
 namespace {
 
@@ -258,7 +259,7 @@ void FrmDrvPtrn::ShowProfile()
         const ProfileCell& c = Profile.Cells[size_t(i)];
         QLineEdit* box = TxtTrai[size_t(i)];
         if (box->text() != c.Text)
-            box->setText(c.Text);
+            SetCellText(box, c.Text);
         box->setEnabled(c.Enabled);
         SetBackColor(box, c.Yellow ? RequiredColor : WindowBackColor);
         SetForeColor(LblTrai[size_t(i)], c.LabelRequired ? ButtonTextColor : OptionalCaptionColor);

@@ -244,6 +244,34 @@ TEST_F(DrvPtrnScreen, BackStoresWithoutChecks)
     EXPECT_EQ(in.DrvPtrnInMask & (1 << 5), 1 << 5);
 }
 
+// A typed seven characters can read back as eight (".123456" is 0.123456), and a stored value
+// may need more: the cell shows the whole number, and passing through it keeps the value.
+TEST_F(DrvPtrnScreen, NumbersLongerThanSevenCharactersShowWhole)
+{
+    JobState& job = Job();
+    job.InputDoneFlags |= DoneSpeedProfile;
+    job.Input.DrvPtrnVal = {1, 5, 1, 0, 0, 10, 60, 0, 1, 5, 1, 0, 0, 10, 60, 0};
+    job.Input.DrvPtrnVal[9] = 1.0f / 3;
+    job.Input.DrvPtrnInMask = 0xFFFF;
+    FrmDrvPtrn* f = OpenProfile(1, MachineLift, 2);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->TxtTrai[9]->text(), QStringLiteral("0.3333333"));
+    ASSERT_TRUE(TypeAndTab(f->TxtTrai[1], QStringLiteral(".123456")));
+    EXPECT_EQ(f->TxtTrai[1]->text(), QStringLiteral("0.123456"));
+    EXPECT_EQ(job.Input.DrvPtrnVal[1], 0.123456f);
+    // Through both cells again without typing: the values stay.
+    for (int c : {1, 9}) {
+        Press(f->TxtTrai[size_t(c)]);
+        QTest::keyClick(f->TxtTrai[size_t(c)], Qt::Key_Tab);
+        Settle();
+    }
+    EXPECT_EQ(job.Input.DrvPtrnVal[1], 0.123456f);
+    EXPECT_EQ(job.Input.DrvPtrnVal[9], 0.3333333f); // the number the cell shows
+    // Typing still stops at seven characters.
+    Type(f->TxtTrai[1], QStringLiteral("12345678"));
+    EXPECT_EQ(f->TxtTrai[1]->text(), QStringLiteral("1234567"));
+}
+
 TEST_F(DrvPtrnScreen, ABlockTheCatalogueLacksIsAFileErrorAndNoScreen)
 {
     SampleJob(1, MachineLift, 40);
