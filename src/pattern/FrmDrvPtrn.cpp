@@ -40,7 +40,7 @@ constexpr quint32 AttentionColor = 0x000000FF;
 // The cells' places in the data frame: times at x 360, speeds at x 1560.
 constexpr int CellTop[16] = {705, 1200, 1680, 2160, 2640, 3120, 1200, 2160,
                              3600, 4080, 4560, 5040, 5520, 6000, 4080, 5040};
-constexpr int SpeedLabelTop[4] = {840, 1920, 3840, 4800};
+constexpr int SpeedLabelTop[4] = {780, 1860, 3780, 4740};
 
 bool IsSpeedCell(int i)
 {
@@ -116,6 +116,8 @@ FrmDrvPtrn::FrmDrvPtrn() : WizardForm(QString(ScreenName::FrmDrvPtrn))
             const int k = i == 6 ? 0 : i == 7 ? 1 : i == 14 ? 2 : 3;
             LblTrai[size_t(i)] = MakeText(QStringLiteral("LblTrai%1").arg(i), QStringLiteral("V%1").arg(k + 1), FrmData,
                                           1920, SpeedLabelTop[k], 600, 285, 11.25);
+            // The caption sits on its label's top edge: the box below covers the label's foot.
+            LblTrai[size_t(i)]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         } else {
             const int n = i < 8 ? i + 1 : i - 1;
             LblTrai[size_t(i)] = MakeText(QStringLiteral("LblTrai%1").arg(i), QStringLiteral("%1.").arg(n), FrmData,

@@ -37,6 +37,8 @@ QLineEdit* MakeCell(const QString& name, const QString& text, QWidget* parent, i
     SetArial(box, 12);
     plat::Place(box, left, top, 975, 375);
     QObject::connect(box, &QLineEdit::textEdited, box, [box] { FitLimit(box); });
+    // A number wider than the box shows its leading digits once the user has left it.
+    QObject::connect(box, &QLineEdit::editingFinished, box, [box] { box->setCursorPosition(0); });
     return box;
 }
 
@@ -44,6 +46,7 @@ void SetCellText(QLineEdit* box, const QString& text)
 {
     box->setMaxLength(std::max(TypedLength, int(text.size())));
     box->setText(text);
+    box->setCursorPosition(0);
 }
 
 QLabel* MakeText(const QString& name, const QString& text, QWidget* parent, int left, int top, int width, int height,

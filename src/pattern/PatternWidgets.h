@@ -14,7 +14,8 @@ namespace patternui {
 // characters into it.
 QLineEdit* MakeCell(const QString& name, const QString& text, QWidget* parent, int left, int top);
 // Shows a text in a cell whole: the limit of 7 holds for typing only, and a number written
-// back or restored may be longer ("0.123456" of a typed ".123456").
+// back or restored may be longer ("0.123456" of a typed ".123456"). A text wider than the box
+// shows its leading digits.
 void SetCellText(QLineEdit* box, const QString& text);
 // A label showing plain text in Arial of that size (0 keeps the screen's font size).
 QLabel* MakeText(const QString& name, const QString& text, QWidget* parent, int left, int top, int width, int height,

@@ -256,8 +256,10 @@ TEST_F(DrvPtrnScreen, NumbersLongerThanSevenCharactersShowWhole)
     FrmDrvPtrn* f = OpenProfile(1, MachineLift, 2);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->TxtTrai[9]->text(), QStringLiteral("0.3333333"));
+    EXPECT_EQ(f->TxtTrai[9]->cursorPosition(), 0); // its leading digits in view
     ASSERT_TRUE(TypeAndTab(f->TxtTrai[1], QStringLiteral(".123456")));
     EXPECT_EQ(f->TxtTrai[1]->text(), QStringLiteral("0.123456"));
+    EXPECT_EQ(f->TxtTrai[1]->cursorPosition(), 0);
     EXPECT_EQ(job.Input.DrvPtrnVal[1], 0.123456f);
     // Through both cells again without typing: the values stay.
     for (int c : {1, 9}) {
