@@ -1,6 +1,7 @@
 #include "pattern/FrmDrvPtrn.h"
 
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -196,6 +197,8 @@ FrmDrvPtrn::FrmDrvPtrn() : WizardForm(QString(ScreenName::FrmDrvPtrn))
                 FrmInput1->hide();
             return ok;
         });
+        // Installed after the box's own filter, so it sees the focus events first.
+        TxtTrai[size_t(i)]->installEventFilter(this);
     }
     // Tab order: the cells by number, then the unit and the buttons.
     QWidget* previous = TxtTrai[0];
@@ -279,8 +282,36 @@ void FrmDrvPtrn::ShowProfile()
 
 // ---- The cells -------------------------------------------------------------------------
 
+bool FrmDrvPtrn::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+        for (int i = 0; i < 16; ++i) {
+            if (watched != TxtTrai[size_t(i)])
+                continue;
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool window = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            if (type == QEvent::FocusOut) {
+                awayCell_ = window ? i : -1;
+            } else {
+                returning_ = window && awayCell_ == i;
+                awayCell_ = -1;
+            }
+            break;
+        }
+    }
+    return WizardForm::eventFilter(watched, event);
+}
+
 void FrmDrvPtrn::TxtTrai_GotFocus(int i)
 {
+    // The cell kept the focus while the window was away: it did not get it anew, so the text
+    // it had when the user entered it stays remembered.
+    if (returning_) {
+        returning_ = false;
+        CurrentInputRange() = Profile.CellRange(i);
+        return;
+    }
     Profile.Cells[size_t(i)].Text = TxtTrai[size_t(i)]->text();
     LblInputMsg->setText(Profile.FocusCell(i));
     FrmInput1->show();

@@ -274,6 +274,38 @@ TEST_F(DrvPtrnScreen, NumbersLongerThanSevenCharactersShowWhole)
     EXPECT_EQ(f->TxtTrai[1]->text(), QStringLiteral("1234567"));
 }
 
+// Leaving the window and coming back (a message box, another window) does not give the cell
+// the focus anew: the text a zero-cell rule puts back is the one the cell had when the user
+// entered it, not a refused one typed since.
+TEST_F(DrvPtrnScreen, ComingBackToTheWindowKeepsTheCellsFirstText)
+{
+    FrmDrvPtrn* f = OpenProfile(1, MachineLift, 2);
+    ASSERT_NE(f, nullptr);
+    answers.Queue(MsgResult::Yes);
+    EXPECT_FALSE(TypeAndTab(f->TxtTrai[0], QStringLiteral("0")));
+    QTest::keyClick(f->TxtTrai[0], Qt::Key_Tab);
+    Settle();
+    ASSERT_EQ(f->TxtTrai[6]->text(), QStringLiteral("0"));
+    EXPECT_FALSE(TypeAndTab(f->TxtTrai[6], QStringLiteral("999")));
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    ASSERT_TRUE(f->TxtTrai[6]->hasFocus());
+    answers.Clear();
+    QTest::keyClick(f->TxtTrai[6], Qt::Key_End);
+    for (int n = 0; n < 3; ++n)
+        QTest::keyClick(f->TxtTrai[6], Qt::Key_Backspace);
+    QTest::keyClicks(f->TxtTrai[6], QStringLiteral("2"));
+    QTest::keyClick(f->TxtTrai[6], Qt::Key_Tab);
+    Settle();
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_TRUE(answers.Shown()[0].text.startsWith(QStringLiteral("Please input the numeric to at 1.")));
+    EXPECT_EQ(f->TxtTrai[6]->text(), QStringLiteral("0"));
+    EXPECT_TRUE(f->TxtTrai[6]->hasFocus());
+}
+
 TEST_F(DrvPtrnScreen, ABlockTheCatalogueLacksIsAFileErrorAndNoScreen)
 {
     SampleJob(1, MachineLift, 40);
