@@ -93,16 +93,21 @@ QString DefaultDialogDir()
 
 std::array<QString, 12> DefaultMachineNames()
 {
-    return {QStringLiteral("Carrier car"),     QStringLiteral("Lift"),
-            QStringLiteral("Fan"),             QStringLiteral("Pump"),
-            QStringLiteral("Table"),           QStringLiteral("Feed roll"),
-            QStringLiteral("Main axis drive"), QStringLiteral("Ball screw feeder"),
-            QStringLiteral("Rack-and-pinion"), QStringLiteral("Convair"),
-            QStringLiteral("Chain"),           QStringLiteral("Manual calculation")};
+    static_assert(ConstructionCount == 12);
+    std::array<QString, 12> names;
+    for (int t = 0; t < ConstructionCount; ++t)
+        names[t] = ConstructionTable[t].Name;
+    return names;
 }
 
 JobState& Job()
 {
     static JobState state;
     return state;
+}
+
+void ClearJobSteps(JobState& job)
+{
+    job.InputDoneFlags = 0;
+    job.Report = ReportPageRec{};
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "common/FixedText.h"
+#include "job/Constructions.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,13 +30,16 @@ enum : int {
     DoneMotorSeries = 8,      // motor series
     DoneSpeedProfile = 16,    // speed profile
     DoneSelCondition = 32,    // selection condition
-    DonePulleyCustomer = 64,  // pulley data, customer data
+    DonePulleyCustomer = 64,  // pulley data (the customer data has a bit of its own)
     DoneOperationPattern = 128, // operation pattern
     DoneReportPage = 256,     // report page
-    DoneAll = 511             // after a job file has been read
+    DoneCustomer = 512,       // customer and person data; apart from the pulley's, so that a
+                              // pulley OK never counts as customer data entered
+    DoneAll = 1023            // after a job file has been read
 };
 
-// MachineType values, the index of the main window's picture buttons.
+// MachineType values, the index of the main window's picture buttons and of the table of
+// constructions (job/Constructions.h).
 enum MachineTypes : int16_t {
     MachineNone = -1,
     MachineCarrierCar = 0,
@@ -219,7 +223,7 @@ struct ReportPageRec {
 // The default first folder of the open dialog: the program folder's "data" folder.
 QString DefaultDialogDir();
 
-// The construction names by MachineType.
+// The construction names by MachineType (the table's names).
 std::array<QString, 12> DefaultMachineNames();
 
 struct JobState {
@@ -257,3 +261,8 @@ struct JobState {
 
 // The one program-wide job state.
 JobState& Job();
+
+// A new job's steps (New, another construction or drive): no step stored yet, and no report
+// page of the job before, so that a job file never carries another job's report rows. The
+// customer and person records stay, for the next customer data screen to offer them.
+void ClearJobSteps(JobState& job = Job());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include <QDir>
 #include <QFile>
 #include <QObject>
@@ -97,13 +99,13 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(store.isValid());
         plat::SetSettingsRoot(store.path());
-        Job() = JobState{};
+        ResetProgramState();
         Job().Input.MachineType = -1;
     }
     void TearDown() override
     {
         plat::SetSettingsRoot(QString());
-        Job() = JobState{};
+        ResetProgramState();
     }
 
     QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
@@ -322,7 +324,7 @@ TEST_F(JobFileTest, StampAndZerosOpensWithEveryTextEmpty)
     EXPECT_TRUE(job.Input.DriveSeries.Text().isEmpty());
     EXPECT_TRUE(job.Customer.CustomerData[0].Text().isEmpty());
     EXPECT_TRUE(job.Report.PrintComment.Text().isEmpty());
-    EXPECT_EQ(job.InputDoneFlags, 511);
+    EXPECT_EQ(job.InputDoneFlags, DoneAll);
     EXPECT_EQ(job.CurOption, -1);
     EXPECT_EQ(job.CurForm, &host.screen);
     EXPECT_EQ(host.screenAskedFor, 0);

@@ -4,15 +4,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "Bytes.h"
 
-QByteArray Bytes(std::initializer_list<int> list)
-{
-    QByteArray b;
-    for (int v : list)
-        b += char(v);
-    return b;
-}
+namespace {
 
 // An all-zero image of a record with some bytes laid in at their offsets.
 class Image {
@@ -239,9 +233,10 @@ TEST(JobState, StartValues)
     EXPECT_FALSE(s.RecentOpen);
     EXPECT_TRUE(s.RecentPath[3].isEmpty());
     EXPECT_EQ(DoneNone | DoneMachine | DoneDriveSeries | DoneMotorSeries | DoneSpeedProfile
-                  | DoneSelCondition | DonePulleyCustomer | DoneOperationPattern | DoneReportPage,
+                  | DoneSelCondition | DonePulleyCustomer | DoneOperationPattern | DoneReportPage
+                  | DoneCustomer,
               DoneAll);
-    EXPECT_EQ(DoneAll, 511);
+    EXPECT_EQ(DoneAll, 1023);
 
     Job().JobTitle = QStringLiteral("a.kvr");
     Job().Input.MachineType = 4;
