@@ -1,4 +1,5 @@
-// Plain stand-ins for the operation pattern, speed profile and result screens, registered
+// Plain stand-ins for the operation pattern, speed profile and result screens and the pages
+// after the result (calculation details, details of the result, customer data), registered
 // under their names until the real screens register themselves: the shared frame, a title,
 // and the hand-overs between the screens (OK where the screen has one, Back, Exit), so that
 // the wizard runs from the main window to the result.
@@ -32,6 +33,19 @@ void UnloadByName(std::initializer_list<const char*> names)
     for (const char* name : names)
         UnloadForm(QString::fromLatin1(name));
     Job().UnloadByCode = false;
+}
+
+// The servo system sets its selection conditions in a modal dialog, whose OK goes on to the
+// result; false (nothing shown) for the inverter or when no dialog is registered.
+bool ShowSelectionCondition()
+{
+    if (Job().Input.DriveKind != 2)
+        return false;
+    plat::Form* dialog = LoadScreen(QStringLiteral("DlgSelCondition"));
+    if (!dialog)
+        return false;
+    dialog->ShowModal();
+    return true;
 }
 
 class StandInScreen : public WizardForm {
@@ -111,6 +125,8 @@ protected:
                 Hide();
             return;
         }
+        if (ShowSelectionCondition())
+            return;
         if (ShowScreen(QStringLiteral("FrmResult")))
             UnloadByName({"FrmMovePtrn", "FrmMotorSer", "FrmInvSer"});
     }
@@ -134,6 +150,8 @@ protected:
     void CmdOk_Click() override
     {
         Job().InputDoneFlags |= DoneSpeedProfile;
+        if (ShowSelectionCondition())
+            return;
         if (ShowScreen(QStringLiteral("FrmResult")))
             UnloadByName({"FrmMovePtrn", "FrmDrvPtrn", "FrmMotorSer", "FrmInvSer"});
     }
@@ -174,6 +192,39 @@ protected:
     }
 };
 
+// A page after the result screen (calculation details, details of the result, customer data):
+// Back shows the result screen again as it was, without a new load.
+class StandInPage : public StandInScreen {
+public:
+    StandInPage(const char* name, const char* title)
+        : StandInScreen(QString::fromLatin1(name), QString::fromLatin1(title), false)
+    {
+    }
+
+protected:
+    void CmdCancel_Click() override
+    {
+        if (plat::Form* result = LoadedForm(QStringLiteral("FrmResult"))) {
+            ApplyWindowState(result);
+            result->Show();
+        }
+        UnloadSelf();
+    }
+};
+
+class StandInDtCalc : public StandInPage {
+public:
+    StandInDtCalc() : StandInPage("FrmDtCalc", "Calculation details") {}
+};
+class StandInDtResult : public StandInPage {
+public:
+    StandInDtResult() : StandInPage("FrmDtResult", "Details of result") {}
+};
+class StandInFData : public StandInPage {
+public:
+    StandInFData() : StandInPage("FrmFData", "Customer data") {}
+};
+
 template <class T>
 void RegisterStandIn(const char* name)
 {
@@ -187,4 +238,7 @@ void RegisterStandInScreens()
     RegisterStandIn<StandInMovePtrn>("FrmMovePtrn");
     RegisterStandIn<StandInDrvPtrn>("FrmDrvPtrn");
     RegisterStandIn<StandInResult>("FrmResult");
+    RegisterStandIn<StandInDtCalc>("FrmDtCalc");
+    RegisterStandIn<StandInDtResult>("FrmDtResult");
+    RegisterStandIn<StandInFData>("FrmFData");
 }

@@ -1,6 +1,7 @@
 #include "machine/MachineRegistry.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "result/ResultScreens.h"
 #include "series/SeriesRegistry.h"
 #include "shell/FrmSplash.h"
 #include "shell/MachineScreens.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     RegisterStandInScreens();
     RegisterMachineScreens();
     RegisterSeriesScreens();
+    RegisterResultScreens();
     plat::Load<frmSplash>()->Show();
     return app.exec();
 }
