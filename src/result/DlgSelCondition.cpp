@@ -10,13 +10,14 @@
 
 #include "common/InputAcceptance.h"
 #include "common/NumberText.h"
-#include "common/NumericBox.h"
+#include "frame/NumericBox.h"
 #include "job/JobState.h"
 #include "platform/NamedControls.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
-#include "shell/MachineScreens.h"
-#include "shell/ScreenFrame.h"
+#include "frame/ScreenNames.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/ScreenFrame.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ const char* const DesignTexts[3] = {"10", "0.9", "0.9"};
 
 DlgSelCondition::DlgSelCondition()
 {
-    setObjectName(QStringLiteral("DlgSelCondition"));
+    setObjectName(ScreenName::DlgSelCondition);
     setWindowTitle(QStringLiteral("Selection condition"));
     // A fixed dialog: a title and a close box, no minimise or maximise, no size of its own choosing.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -157,14 +158,14 @@ void DlgSelCondition::CmdOk_Click()
             ParseSingle(TxtTrai[i]->text(), &v);
             job.Input.SelFactor[i] = v;
         }
-        result = LoadScreen(QStringLiteral("FrmResult"));
+        result = LoadScreen(ScreenName::FrmResult);
     }
     if (!result)
         return;
     ApplyWindowState(result);
     job.UnloadByCode = true;
-    for (const char* name : {"FrmInvSer", "FrmMotorSer", "FrmDrvPtrn", "FrmMovePtrn"})
-        UnloadForm(QString::fromLatin1(name));
+    for (QLatin1String name : {ScreenName::FrmInvSer, ScreenName::FrmMotorSer, ScreenName::FrmDrvPtrn, ScreenName::FrmMovePtrn})
+        UnloadForm(name);
     plat::Unload(this);
     job.UnloadByCode = false;
     result->Show();

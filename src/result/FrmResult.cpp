@@ -18,7 +18,8 @@
 #include "platform/Twips.h"
 #include "result/ResultRun.h"
 #include "result/SelErrTexts.h"
-#include "shell/MachineScreens.h"
+#include "frame/ScreenNames.h"
+#include "frame/ScreenRegistry.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ plat::Form* ShowScreen(const QString& name)
 
 } // namespace
 
-FrmResult::FrmResult() : WizardForm(QStringLiteral("FrmResult"))
+FrmResult::FrmResult() : WizardForm(ScreenName::FrmResult)
 {
     setWindowTitle(QStringLiteral("Korvane Dravix software - selection result"));
     QWidget* f = Frm1;
@@ -239,24 +240,24 @@ void FrmResult::OpenPage(const QString& name)
 
 void FrmResult::CmdCalcDtail_Click()
 {
-    OpenPage(QStringLiteral("FrmDtCalc"));
+    OpenPage(ScreenName::FrmDtCalc);
 }
 
 void FrmResult::CmdDtail_Click()
 {
-    OpenPage(QStringLiteral("FrmDtResult"));
+    OpenPage(ScreenName::FrmDtResult);
 }
 
 void FrmResult::CmdPrint_Click()
 {
     Job().FDataForPrint = true;
-    OpenPage(QStringLiteral("FrmFData"));
+    OpenPage(ScreenName::FrmFData);
 }
 
 void FrmResult::CmdSave_Click()
 {
     Job().FDataForPrint = false;
-    OpenPage(QStringLiteral("FrmFData"));
+    OpenPage(ScreenName::FrmFData);
 }
 
 void FrmResult::CmdCancel_Click()
@@ -267,11 +268,11 @@ void FrmResult::CmdCancel_Click()
     {
         const plat::HourglassScope hourglass;
         if (input.MachineType == MachineFan || input.MachineType == MachinePump)
-            previous = ShowScreen(QStringLiteral("FrmMotorSer"));
+            previous = ShowScreen(ScreenName::FrmMotorSer);
         else if (input.MovePtrnKind != 0)
-            previous = ShowScreen(QStringLiteral("FrmDrvPtrn"));
+            previous = ShowScreen(ScreenName::FrmDrvPtrn);
         else
-            previous = ShowScreen(QStringLiteral("FrmMovePtrn"));
+            previous = ShowScreen(ScreenName::FrmMovePtrn);
     }
     // Without a screen to return to, the result stays up.
     if (!previous)

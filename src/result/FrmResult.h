@@ -10,7 +10,7 @@
 #include <array>
 
 #include "result/ResultDisplay.h"
-#include "shell/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 #include "sizing/CalcVars.h"
 
 class QGroupBox;

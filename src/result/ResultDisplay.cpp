@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/NumberText.h"
-#include "common/TextProcs.h"
 #include "job/JobState.h"
 
 namespace {

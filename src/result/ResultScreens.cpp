@@ -2,11 +2,12 @@
 
 #include "result/DlgSelCondition.h"
 #include "result/FrmResult.h"
-#include "shell/MachineScreens.h"
+#include "frame/ScreenNames.h"
+#include "frame/ScreenRegistry.h"
 
 void RegisterResultScreens()
 {
-    RegisterScreen(QStringLiteral("FrmResult"), [] { return static_cast<plat::Form*>(plat::Load<FrmResult>()); });
-    RegisterScreen(QStringLiteral("DlgSelCondition"),
+    RegisterScreen(ScreenName::FrmResult, [] { return static_cast<plat::Form*>(plat::Load<FrmResult>()); });
+    RegisterScreen(ScreenName::DlgSelCondition,
                    [] { return static_cast<plat::Form*>(plat::Load<DlgSelCondition>()); });
 }

@@ -7,6 +7,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "shell/MainFrm.h"
 #include "result/ResultRun.h"
 
 using namespace resulttest;
@@ -22,7 +23,7 @@ template <int N>
 class OtherScreenN : public OtherScreen {
 public:
     OtherScreenN() : OtherScreen(Name()) {}
-    static QString Name() { return QString::fromLatin1(N == 0 ? "FrmInvSer" : "FrmMotorSer"); }
+    static QString Name() { return N == 0 ? ScreenName::FrmInvSer : ScreenName::FrmMotorSer; }
 };
 
 void RegisterOtherScreens()
@@ -43,14 +44,14 @@ protected:
     void TearDown() override
     {
         ResultTest::TearDown();
-        for (const char* name : {"FrmInvSer", "FrmMotorSer"})
-            RegisterScreen(QString::fromLatin1(name), [] { return static_cast<plat::Form*>(nullptr); });
+        for (QLatin1String name : {ScreenName::FrmInvSer, ScreenName::FrmMotorSer})
+            RegisterScreen(name, [] { return static_cast<plat::Form*>(nullptr); });
     }
 
     // The result screen as the screen before it shows it.
     FrmResult* ShowResult()
     {
-        plat::Form* form = LoadScreen(QStringLiteral("FrmResult"));
+        plat::Form* form = LoadScreen(ScreenName::FrmResult);
         ApplyWindowState(form);
         form->Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
@@ -155,7 +156,9 @@ TEST_F(ResultScreenTest, UnitsAreDrawnInsideTheRightEndOfTheValueBoxes)
 
 TEST_F(ResultScreenTest, UnitSystemChangedOnTheMainWindowRedrawsTheValues)
 {
-    MainFrm* main = ShowMain();
+    auto* main = plat::Load<MainFrm>();
+    main->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
     FrmResult* f = ShowResult();
     ASSERT_NE(f, nullptr);
     FillInverterResult(Job().Result);
@@ -195,7 +198,7 @@ TEST_F(ResultScreenTest, ResultBoxesHandTheFocusToDetails)
 
 struct PageRoute {
     const char* button;
-    const char* page;
+    QLatin1String page;
     int forPrint; // FDataForPrint afterwards; -1 = left as it was
 };
 
@@ -205,24 +208,24 @@ TEST_F(ResultScreenTest, PagesHideTheResultAndBackShowsItWithoutANewCalculation)
     FrmResult* f = ShowResult();
     ASSERT_NE(f, nullptr);
     const int runs = ResultCalculationCount();
-    const PageRoute routes[] = {{"CmdCalcDtail", "FrmDtCalc", -1},
-                                {"CmdDtail", "FrmDtResult", -1},
-                                {"CmdPrint", "FrmFData", 1},
-                                {"CmdSave", "FrmFData", 0}};
+    const PageRoute routes[] = {{"CmdCalcDtail", ScreenName::FrmDtCalc, -1},
+                                {"CmdDtail", ScreenName::FrmDtResult, -1},
+                                {"CmdPrint", ScreenName::FrmFData, 1},
+                                {"CmdSave", ScreenName::FrmFData, 0}};
     for (const PageRoute& route : routes) {
         const bool before = route.forPrint == 0;
         Job().FDataForPrint = before;
         Click(f->findChild<QPushButton*>(QLatin1String(route.button)));
-        plat::Form* page = LoadedForm(QString::fromLatin1(route.page));
-        ASSERT_NE(page, nullptr) << route.page;
-        EXPECT_TRUE(page->isVisible()) << route.page;
-        EXPECT_FALSE(f->isVisible()) << route.page;
+        plat::Form* page = LoadedForm(route.page);
+        ASSERT_NE(page, nullptr) << route.page.data();
+        EXPECT_TRUE(page->isVisible()) << route.page.data();
+        EXPECT_FALSE(f->isVisible()) << route.page.data();
         EXPECT_EQ(Job().FDataForPrint, route.forPrint < 0 ? before : route.forPrint == 1) << route.button;
         EXPECT_FALSE(plat::IsHourglass());
         Click(page->findChild<QPushButton*>(QStringLiteral("CmdCancel")));
         Settle();
         EXPECT_EQ(Result(), f);
-        EXPECT_TRUE(f->isVisible()) << route.page;
+        EXPECT_TRUE(f->isVisible()) << route.page.data();
     }
     EXPECT_EQ(ResultCalculationCount(), runs);
     EXPECT_TRUE(answers.Shown().empty());
@@ -231,16 +234,16 @@ TEST_F(ResultScreenTest, PagesHideTheResultAndBackShowsItWithoutANewCalculation)
 struct BackRoute {
     int16_t machine;
     int16_t pattern;
-    const char* previous;
+    QLatin1String previous;
 };
 
 TEST_F(ResultScreenTest, BackReturnsToTheScreenBeforeAndUnloadsTheResult)
 {
-    const BackRoute routes[] = {{MachineFan, 0, "FrmMotorSer"},
-                                {MachinePump, 1, "FrmMotorSer"},
-                                {MachineCarrierCar, 0, "FrmMovePtrn"},
-                                {MachineBallScrew, 2, "FrmDrvPtrn"},
-                                {MachineManualCalc, 0, "FrmMovePtrn"}};
+    const BackRoute routes[] = {{MachineFan, 0, ScreenName::FrmMotorSer},
+                                {MachinePump, 1, ScreenName::FrmMotorSer},
+                                {MachineCarrierCar, 0, ScreenName::FrmMovePtrn},
+                                {MachineBallScrew, 2, ScreenName::FrmDrvPtrn},
+                                {MachineManualCalc, 0, ScreenName::FrmMovePtrn}};
     for (const BackRoute& route : routes) {
         Job().Input.MachineType = route.machine;
         Job().Input.MovePtrnKind = route.pattern;
@@ -248,13 +251,13 @@ TEST_F(ResultScreenTest, BackReturnsToTheScreenBeforeAndUnloadsTheResult)
         ASSERT_NE(f, nullptr);
         Click(f->CmdCancel);
         Settle();
-        plat::Form* previous = LoadedForm(QString::fromLatin1(route.previous));
-        ASSERT_NE(previous, nullptr) << route.previous;
-        EXPECT_TRUE(previous->isVisible()) << route.previous;
-        EXPECT_EQ(Result(), nullptr) << route.previous;
+        plat::Form* previous = LoadedForm(route.previous);
+        ASSERT_NE(previous, nullptr) << route.previous.data();
+        EXPECT_TRUE(previous->isVisible()) << route.previous.data();
+        EXPECT_EQ(Result(), nullptr) << route.previous.data();
         EXPECT_FALSE(Job().UnloadByCode);
         EXPECT_FALSE(plat::IsHourglass());
-        EXPECT_TRUE(answers.Shown().empty()) << route.previous; // no exit question
+        EXPECT_TRUE(answers.Shown().empty()) << route.previous.data(); // no exit question
         CloseAllForms();
     }
 }

@@ -19,11 +19,11 @@ public:
 };
 class FakeInvSer : public HiddenScreen {
 public:
-    FakeInvSer() : HiddenScreen(QStringLiteral("FrmInvSer")) {}
+    FakeInvSer() : HiddenScreen(ScreenName::FrmInvSer) {}
 };
 class FakeMotorSer : public HiddenScreen {
 public:
-    FakeMotorSer() : HiddenScreen(QStringLiteral("FrmMotorSer")) {}
+    FakeMotorSer() : HiddenScreen(ScreenName::FrmMotorSer) {}
 };
 
 const QString RangeMessage = QStringLiteral("\rThe input value is outside the range. \r\rInput range : 0.1 - 1000");
@@ -33,8 +33,8 @@ protected:
     void SetUp() override
     {
         ResultTest::SetUp();
-        RegisterScreen(QStringLiteral("FrmInvSer"), [] { return static_cast<plat::Form*>(plat::Load<FakeInvSer>()); });
-        RegisterScreen(QStringLiteral("FrmMotorSer"), [] { return static_cast<plat::Form*>(plat::Load<FakeMotorSer>()); });
+        RegisterScreen(ScreenName::FrmInvSer, [] { return static_cast<plat::Form*>(plat::Load<FakeInvSer>()); });
+        RegisterScreen(ScreenName::FrmMotorSer, [] { return static_cast<plat::Form*>(plat::Load<FakeMotorSer>()); });
         JobState& job = Job();
         job.Input.DriveKind = 2;
         job.Input.MachineType = MachineBallScrew;
@@ -47,20 +47,20 @@ protected:
     void TearDown() override
     {
         ResultTest::TearDown();
-        for (const char* name : {"FrmInvSer", "FrmMotorSer"})
-            RegisterScreen(QString::fromLatin1(name), [] { return static_cast<plat::Form*>(nullptr); });
+        for (QLatin1String name : {ScreenName::FrmInvSer, ScreenName::FrmMotorSer})
+            RegisterScreen(name, [] { return static_cast<plat::Form*>(nullptr); });
     }
 
     // The wizard as the OK of the speed profile (or, under continuous running, the operation
     // pattern) screen leaves it: the series screens hidden, the pattern screens loaded.
     WizardForm* ShowPatternScreens()
     {
-        LoadScreen(QStringLiteral("FrmInvSer"));
-        LoadScreen(QStringLiteral("FrmMotorSer"));
-        plat::Form* pattern = LoadScreen(QStringLiteral("FrmMovePtrn"));
+        LoadScreen(ScreenName::FrmInvSer);
+        LoadScreen(ScreenName::FrmMotorSer);
+        plat::Form* pattern = LoadScreen(ScreenName::FrmMovePtrn);
         plat::Form* shown = pattern;
         if (Job().Input.MovePtrnKind != 0)
-            shown = LoadScreen(QStringLiteral("FrmDrvPtrn"));
+            shown = LoadScreen(ScreenName::FrmDrvPtrn);
         shown->Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(shown));
         return dynamic_cast<WizardForm*>(shown);
@@ -72,7 +72,7 @@ protected:
     {
         bool ran = false;
         WhenModal([&] {
-            auto* dialog = dynamic_cast<DlgSelCondition*>(LoadedForm(QStringLiteral("DlgSelCondition")));
+            auto* dialog = dynamic_cast<DlgSelCondition*>(LoadedForm(ScreenName::DlgSelCondition));
             EXPECT_NE(dialog, nullptr);
             if (!dialog)
                 return;
@@ -111,8 +111,9 @@ TEST_F(SelConditionTest, FirstJobOffersTheDefaultsAndOkStoresThemShowsTheResultA
     FrmResult* result = Result();
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->isVisible());
-    for (const char* name : {"FrmInvSer", "FrmMotorSer", "FrmDrvPtrn", "FrmMovePtrn", "DlgSelCondition"})
-        EXPECT_EQ(LoadedForm(QString::fromLatin1(name)), nullptr) << name;
+    for (QLatin1String name : {ScreenName::FrmInvSer, ScreenName::FrmMotorSer, ScreenName::FrmDrvPtrn,
+                               ScreenName::FrmMovePtrn, ScreenName::DlgSelCondition})
+        EXPECT_EQ(LoadedForm(name), nullptr) << name.data();
     EXPECT_EQ(job.InputDoneFlags & (DoneSelCondition | DoneSpeedProfile), DoneSelCondition | DoneSpeedProfile);
     EXPECT_FALSE(job.UnloadByCode);
     EXPECT_FALSE(plat::IsHourglass());
@@ -121,7 +122,7 @@ TEST_F(SelConditionTest, FirstJobOffersTheDefaultsAndOkStoresThemShowsTheResultA
     // Back loads the speed profile screen again.
     Click(result->CmdCancel);
     Settle();
-    plat::Form* again = LoadedForm(QStringLiteral("FrmDrvPtrn"));
+    plat::Form* again = LoadedForm(ScreenName::FrmDrvPtrn);
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(Result(), nullptr);
@@ -133,7 +134,7 @@ TEST_F(SelConditionTest, ContinuousRunningMarksTheOperationPatternStep)
     WizardForm* pattern = ShowPatternScreens();
     OkToDialog(pattern, [](DlgSelCondition* d) { Click(d->CmdOk); });
     ASSERT_NE(Result(), nullptr);
-    EXPECT_EQ(LoadedForm(QStringLiteral("FrmMovePtrn")), nullptr);
+    EXPECT_EQ(LoadedForm(ScreenName::FrmMovePtrn), nullptr);
     EXPECT_EQ(Job().InputDoneFlags & (DoneSelCondition | DoneSpeedProfile | DoneOperationPattern),
               DoneSelCondition | DoneOperationPattern);
 }
@@ -219,7 +220,7 @@ TEST_F(SelConditionTest, OkChecksEveryFactorSoAZeroFromAJobFileIsNeverUsed)
     });
     EXPECT_EQ(Result(), nullptr);
     EXPECT_EQ(job.Input.SelFactor[1], 0.0f);
-    EXPECT_NE(LoadedForm(QStringLiteral("FrmDrvPtrn")), nullptr);
+    EXPECT_NE(LoadedForm(ScreenName::FrmDrvPtrn), nullptr);
 }
 
 TEST_F(SelConditionTest, CloseBoxStoresNothingAndReturnsToTheScreenBefore)
@@ -231,7 +232,7 @@ TEST_F(SelConditionTest, CloseBoxStoresNothingAndReturnsToTheScreenBefore)
     });
     EXPECT_FALSE(Job().InputDoneFlags & DoneSelCondition);
     EXPECT_EQ(Job().Input.SelFactor, (std::array<float, 3>{}));
-    EXPECT_EQ(LoadedForm(QStringLiteral("DlgSelCondition")), nullptr);
+    EXPECT_EQ(LoadedForm(ScreenName::DlgSelCondition), nullptr);
     EXPECT_EQ(Result(), nullptr);
     EXPECT_TRUE(profile->isVisible());
     EXPECT_TRUE(answers.Shown().empty()); // no exit question
