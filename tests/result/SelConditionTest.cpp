@@ -7,6 +7,7 @@
 
 #include "common/InputAcceptance.h"
 #include "job/JobImage.h"
+#include "platform/Application.h"
 
 using namespace resulttest;
 
@@ -24,6 +25,26 @@ public:
 class FakeMotorSer : public HiddenScreen {
 public:
     FakeMotorSer() : HiddenScreen(ScreenName::FrmMotorSer) {}
+};
+
+// A speed profile screen whose OK goes on using itself after the modal dialog has returned,
+// as a handler may: it serves the waiting events and writes to its own controls.
+class BusyProfile : public WizardForm {
+public:
+    BusyProfile() : WizardForm(ScreenName::FrmDrvPtrn)
+    {
+        CmdOk = new QPushButton(QStringLiteral("OK"), Frm1);
+        CmdOk->setObjectName(QStringLiteral("CmdOk"));
+        CmdOk->setGeometry(10, 10, 80, 30);
+        connect(CmdOk, &QPushButton::clicked, this, [this] {
+            LoadScreen(ScreenName::DlgSelCondition)->ShowModal();
+            plat::DoEvents();
+            CmdOk->setText(QStringLiteral("done"));
+            ++handlerEnds;
+        });
+    }
+    QPushButton* CmdOk;
+    static inline int handlerEnds = 0;
 };
 
 const QString RangeMessage = QStringLiteral("\rThe input value is outside the range. \r\rInput range : 0.1 - 1000");
@@ -236,6 +257,21 @@ TEST_F(SelConditionTest, CloseBoxStoresNothingAndReturnsToTheScreenBefore)
     EXPECT_EQ(Result(), nullptr);
     EXPECT_TRUE(profile->isVisible());
     EXPECT_TRUE(answers.Shown().empty()); // no exit question
+}
+
+TEST_F(SelConditionTest, OkUnloadsTheScreenBeneathOnlyAfterItsHandlerHasReturned)
+{
+    RegisterScreen(ScreenName::FrmDrvPtrn, [] { return static_cast<plat::Form*>(plat::Load<BusyProfile>()); });
+    QPointer<BusyProfile> profile = dynamic_cast<BusyProfile*>(ShowPatternScreens());
+    ASSERT_TRUE(profile);
+    BusyProfile::handlerEnds = 0;
+    OkToDialog(profile, [](DlgSelCondition* d) { Click(d->CmdOk); });
+    EXPECT_EQ(BusyProfile::handlerEnds, 1);
+    EXPECT_FALSE(profile); // gone once its handler had returned
+    EXPECT_EQ(LoadedForm(ScreenName::FrmDrvPtrn), nullptr);
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_TRUE(Result()->isVisible());
+    RegisterStandInScreens();
 }
 
 } // namespace
