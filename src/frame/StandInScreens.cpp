@@ -1,5 +1,6 @@
-// Plain stand-ins for the operation pattern, speed profile and result screens and the pages
-// after the result (calculation details, details of the result, customer data), registered
+// Plain stand-ins for the operation pattern, speed profile and result screens, the
+// selection-condition dialog and the pages after the result (calculation details, details of
+// the result, customer data), registered
 // under their names until the real screens register themselves: the shared frame, a title,
 // and the hand-overs between the screens (OK where the screen has one, Back, Exit), so that
 // the wizard runs from the main window to the result.
@@ -36,19 +37,6 @@ void UnloadByName(std::initializer_list<QLatin1String> names)
     for (QLatin1String name : names)
         UnloadForm(name);
     Job().UnloadByCode = false;
-}
-
-// The servo system sets its selection conditions in a modal dialog, whose OK goes on to the
-// result; false (nothing shown) for the inverter or when no dialog is registered.
-bool ShowSelectionCondition()
-{
-    if (Job().Input.DriveKind != 2)
-        return false;
-    plat::Form* dialog = LoadScreen(ScreenName::DlgSelCondition);
-    if (!dialog)
-        return false;
-    dialog->ShowModal();
-    return true;
 }
 
 class StandInScreen : public WizardForm {
@@ -128,8 +116,6 @@ protected:
                 Hide();
             return;
         }
-        if (ShowSelectionCondition())
-            return;
         if (ShowScreen(QString(ScreenName::FrmResult)))
             UnloadByName({ScreenName::FrmMovePtrn, ScreenName::FrmMotorSer, ScreenName::FrmInvSer});
     }
@@ -153,8 +139,6 @@ protected:
     void CmdOk_Click() override
     {
         Job().InputDoneFlags |= DoneSpeedProfile;
-        if (ShowSelectionCondition())
-            return;
         if (ShowScreen(QString(ScreenName::FrmResult)))
             UnloadByName({ScreenName::FrmMovePtrn, ScreenName::FrmDrvPtrn, ScreenName::FrmMotorSer, ScreenName::FrmInvSer});
     }
@@ -227,6 +211,40 @@ public:
     StandInFData() : StandInPage(ScreenName::FrmFData, "Customer data") {}
 };
 
+// The selection-condition dialog of the servo system, shown modally: OK goes on to the result
+// in place of the screens before it; Cancel (or closing it) returns to the screen that opened it.
+class StandInSelCondition : public plat::Form {
+public:
+    StandInSelCondition()
+    {
+        setObjectName(QString(ScreenName::DlgSelCondition));
+        setWindowTitle(QStringLiteral("Selection condition"));
+        auto* ok = new QPushButton(QStringLiteral("OK"), Client());
+        ok->setObjectName(QStringLiteral("CmdOk"));
+        plat::Place(ok, 480, 480, 1215, 495);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), Client());
+        cancel->setObjectName(QStringLiteral("CmdCancel"));
+        plat::Place(cancel, 1920, 480, 1215, 495);
+        connect(ok, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
+        connect(cancel, &QPushButton::clicked, this, [this] { UnloadByName({ScreenName::DlgSelCondition}); });
+        resize(plat::ToPixelsX(3600), plat::ToPixelsY(1500));
+    }
+
+private:
+    void CmdOk_Click()
+    {
+        plat::Form* result = LoadScreen(QString(ScreenName::FrmResult));
+        if (!result)
+            return;
+        UnloadByName({ScreenName::FrmInvSer, ScreenName::FrmMotorSer, ScreenName::FrmDrvPtrn, ScreenName::FrmMovePtrn,
+                      ScreenName::DlgSelCondition});
+        ApplyWindowState(result);
+        result->Show();
+        JobState& job = Job();
+        job.InputDoneFlags |= (job.Input.MovePtrnKind != 0 ? DoneSpeedProfile : DoneOperationPattern) | DoneSelCondition;
+    }
+};
+
 template <class T>
 void RegisterStandIn(QLatin1String name)
 {
@@ -240,6 +258,7 @@ void RegisterStandInScreens()
     RegisterStandIn<StandInMovePtrn>(ScreenName::FrmMovePtrn);
     RegisterStandIn<StandInDrvPtrn>(ScreenName::FrmDrvPtrn);
     RegisterStandIn<StandInResult>(ScreenName::FrmResult);
+    RegisterStandIn<StandInSelCondition>(ScreenName::DlgSelCondition);
     RegisterStandIn<StandInDtCalc>(ScreenName::FrmDtCalc);
     RegisterStandIn<StandInDtResult>(ScreenName::FrmDtResult);
     RegisterStandIn<StandInFData>(ScreenName::FrmFData);

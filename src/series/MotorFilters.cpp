@@ -152,13 +152,6 @@ QString SeriesKey(const QString& name)
     return QString::fromLatin1(key);
 }
 
-QString AmplifierId(const QString& driveSeries, const QString& driveSeriesOption)
-{
-    const QString series = TrimFixedText(driveSeries);
-    const QString option = TrimFixedText(driveSeriesOption);
-    return option.isEmpty() ? series : series + QStringLiteral("(") + option + QStringLiteral(")");
-}
-
 // ---- Inverter drive --------------------------------------------------------------------
 
 bool BuildCapacityLadder(float d, const QStringList& driveCaps, int16_t seriesIndex, QStringList* list1,

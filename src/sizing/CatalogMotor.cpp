@@ -1,6 +1,7 @@
 #include "sizing/CatalogMotor.h"
 
 #include "common/BinaryRecord.h"
+#include "common/TextProcs.h"
 
 namespace {
 
@@ -142,6 +143,13 @@ bool ReadOtherCapFile(std::vector<OtherCapRec>* out)
         return o;
     };
     return ReadWholeFile(OtherCapFileName, OtherCapRecLen, parse, out);
+}
+
+QString AmplifierId(const QString& driveSeries, const QString& driveSeriesOption)
+{
+    const QString series = TrimFixedText(driveSeries);
+    const QString option = TrimFixedText(driveSeriesOption);
+    return option.isEmpty() ? series : series + QStringLiteral("(") + option + QStringLiteral(")");
 }
 
 int FindAmpPair(const ServoMotorRec& rec, const QString& id)

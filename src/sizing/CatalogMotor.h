@@ -87,6 +87,10 @@ struct ServoMotorRec {
 inline constexpr int ServoMotorRecLen = 5048;
 inline constexpr int AmpPairCount = 30;
 
+// The amplifier identifier by which AmpList names an amplifier series: the trimmed series
+// name, followed by "(" entry ")" when the entry name is not empty.
+QString AmplifierId(const QString& driveSeries, const QString& driveSeriesOption);
+
 // The pair k (0 .. 29) of AmpList whose trimmed identifier equals id, searched from pair 0 up
 // to the first empty identifier; -1 when none. The first compares without regard to case,
 // the second exactly (the speed profile screen's rule).
