@@ -13,31 +13,29 @@ using namespace resulttest;
 
 namespace {
 
-// The drive series and motor series screens stand under their names as hidden screens.
-class HiddenScreen : public WizardForm {
+// The screens of other layers around the dialog, standing under their names: the drive
+// series and motor series screens (hidden), and the pattern screens, whose OK shows the dialog
+// modally as the servo system's does. The speed profile screen of `Busy` goes on using itself
+// after the modal showing, as a handler may: it serves the waiting events and writes to its
+// own controls.
+template <int N>
+class Neighbour : public WizardForm {
 public:
-    explicit HiddenScreen(const QString& name) : WizardForm(name) {}
-};
-class FakeInvSer : public HiddenScreen {
-public:
-    FakeInvSer() : HiddenScreen(ScreenName::FrmInvSer) {}
-};
-class FakeMotorSer : public HiddenScreen {
-public:
-    FakeMotorSer() : HiddenScreen(ScreenName::FrmMotorSer) {}
-};
-
-// A speed profile screen whose OK goes on using itself after the modal dialog has returned,
-// as a handler may: it serves the waiting events and writes to its own controls.
-class BusyProfile : public WizardForm {
-public:
-    BusyProfile() : WizardForm(ScreenName::FrmDrvPtrn)
+    static QLatin1String Name()
+    {
+        const QLatin1String names[] = {ScreenName::FrmInvSer, ScreenName::FrmMotorSer, ScreenName::FrmMovePtrn,
+                                       ScreenName::FrmDrvPtrn, ScreenName::FrmDrvPtrn};
+        return names[N];
+    }
+    Neighbour() : WizardForm(Name())
     {
         CmdOk = new QPushButton(QStringLiteral("OK"), Frm1);
         CmdOk->setObjectName(QStringLiteral("CmdOk"));
         CmdOk->setGeometry(10, 10, 80, 30);
         connect(CmdOk, &QPushButton::clicked, this, [this] {
             LoadScreen(ScreenName::DlgSelCondition)->ShowModal();
+            if (N != 4)
+                return;
             plat::DoEvents();
             CmdOk->setText(QStringLiteral("done"));
             ++handlerEnds;
@@ -45,7 +43,13 @@ public:
     }
     QPushButton* CmdOk;
     static inline int handlerEnds = 0;
+
+    static void Register()
+    {
+        RegisterScreen(Name(), [] { return static_cast<plat::Form*>(plat::Load<Neighbour<N>>()); });
+    }
 };
+using BusyProfile = Neighbour<4>;
 
 const QString RangeMessage = QStringLiteral("\rThe input value is outside the range. \r\rInput range : 0.1 - 1000");
 
@@ -54,8 +58,10 @@ protected:
     void SetUp() override
     {
         ResultTest::SetUp();
-        RegisterScreen(ScreenName::FrmInvSer, [] { return static_cast<plat::Form*>(plat::Load<FakeInvSer>()); });
-        RegisterScreen(ScreenName::FrmMotorSer, [] { return static_cast<plat::Form*>(plat::Load<FakeMotorSer>()); });
+        Neighbour<0>::Register();
+        Neighbour<1>::Register();
+        Neighbour<2>::Register();
+        Neighbour<3>::Register();
         JobState& job = Job();
         job.Input.DriveKind = 2;
         job.Input.MachineType = MachineBallScrew;
@@ -68,6 +74,7 @@ protected:
     void TearDown() override
     {
         ResultTest::TearDown();
+        RegisterStandInScreens();
         for (QLatin1String name : {ScreenName::FrmInvSer, ScreenName::FrmMotorSer})
             RegisterScreen(name, [] { return static_cast<plat::Form*>(nullptr); });
     }
@@ -261,7 +268,7 @@ TEST_F(SelConditionTest, CloseBoxStoresNothingAndReturnsToTheScreenBefore)
 
 TEST_F(SelConditionTest, OkUnloadsTheScreenBeneathOnlyAfterItsHandlerHasReturned)
 {
-    RegisterScreen(ScreenName::FrmDrvPtrn, [] { return static_cast<plat::Form*>(plat::Load<BusyProfile>()); });
+    BusyProfile::Register();
     QPointer<BusyProfile> profile = dynamic_cast<BusyProfile*>(ShowPatternScreens());
     ASSERT_TRUE(profile);
     BusyProfile::handlerEnds = 0;
@@ -271,7 +278,6 @@ TEST_F(SelConditionTest, OkUnloadsTheScreenBeneathOnlyAfterItsHandlerHasReturned
     EXPECT_EQ(LoadedForm(ScreenName::FrmDrvPtrn), nullptr);
     ASSERT_NE(Result(), nullptr);
     EXPECT_TRUE(Result()->isVisible());
-    RegisterStandInScreens();
 }
 
 } // namespace
