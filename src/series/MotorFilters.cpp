@@ -7,6 +7,7 @@
 #include "common/TextProcs.h"
 #include "job/JobState.h"
 #include "job/SeriesVars.h"
+#include "sizing/AmplifierId.h"
 #include "sizing/CatalogMotor.h"
 #include "sizing/CatalogSeries.h"
 
@@ -553,7 +554,7 @@ bool MotorSeriesLogic::SetUpServo()
 {
     const JobInputRec& in = Job().Input;
     SeriesVars& vars = Series();
-    AmpId = AmplifierId(in.DriveSeries.Text(), in.DriveSeriesOption.Text());
+    AmpId = MakeAmplifierId(in);
     const float d = in.DriveCapacity;
     ServoMotorScan scan;
     const bool scanned = ScanServoMotors(AmpId, d, DriveCaps, &scan);
