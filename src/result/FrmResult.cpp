@@ -160,8 +160,11 @@ void FrmResult::OnLoad()
 {
     JobState& job = Job();
     setWindowTitle(QStringLiteral("Korvane Dravix - Selection result - ") + job.JobTitle);
-    const ResultRunOutcome outcome = RunResultCalculation(job, Calc);
-    if (const auto message = SelErrMessageFor(job.Input.DriveKind, outcome.SelErr, outcome.OverSpeed, outcome.Reason)) {
+    const CalcRunOutcome outcome = RunResultCalculation(Calc);
+    const auto message = outcome.Recalculated ? SelErrMessageFor(outcome.DriveKind, outcome.SelErr,
+                                                                 outcome.OverSpeedValues, outcome.Reason)
+                                              : std::nullopt;
+    if (message) {
         plat::MsgBox(message->BoxText, message->Icon, plat::MsgButtons::Ok, message->Title);
         LblErr->setText(plat::DisplayText(message->ScreenText));
         LblErr->adjustSize();

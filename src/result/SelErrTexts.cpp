@@ -120,7 +120,7 @@ std::optional<SelErrMessage> SelErrMessageFor(int16_t driveKind, int16_t selErr,
                                               const QString& reason)
 {
     const QString title = QStringLiteral("Dravix");
-    if ((driveKind == 1 && selErr == InverterNotPossible) || (driveKind == 2 && selErr == ServoNotPossible)) {
+    if ((driveKind == 1 && selErr == InvSelErrNotPossible) || (driveKind == 2 && selErr == SrvSelErrNotPossible)) {
         QString text = NotPossibleSentence();
         if (!reason.isEmpty())
             text += CrLf + reason;

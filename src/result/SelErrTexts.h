@@ -2,8 +2,8 @@
 // message box (text, icon, title) shown while the screen loads, and the red text on the screen.
 //
 // Inverter codes 1-13, servo codes 1-6 (the servo selection's own code less 2); beyond those,
-// "selection not possible" (14 inverter, 7 servo): the load could not be computed or no
-// candidate exists, and a line naming the reason follows the first sentence.
+// "selection not possible" (InvSelErrNotPossible, SrvSelErrNotPossible): the load could not be
+// computed or no candidate exists, and a line naming the reason follows the first sentence.
 #pragma once
 
 #include <QString>
@@ -15,9 +15,8 @@
 #include <vector>
 
 #include "platform/MsgBox.h"
+#include "sizing/CalculationRun.h"
 
-inline constexpr int16_t InverterNotPossible = 14;
-inline constexpr int16_t ServoNotPossible = 7;
 
 // One row of the code set: the box and the screen text of a code.
 struct SelErrText {

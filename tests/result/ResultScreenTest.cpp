@@ -204,10 +204,15 @@ struct PageRoute {
 
 TEST_F(ResultScreenTest, PagesHideTheResultAndBackShowsItWithoutANewCalculation)
 {
+    // A job the selection can't serve: its box comes with the load, and only then.
     Job().NeedRecalc = true;
+    const int runs = ResultCalculationCount();
     FrmResult* f = ShowResult();
     ASSERT_NE(f, nullptr);
-    const int runs = ResultCalculationCount();
+    EXPECT_EQ(ResultCalculationCount(), runs + 1);
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    const QString red = f->LblErr->text();
+    EXPECT_FALSE(red.isEmpty());
     const PageRoute routes[] = {{"CmdCalcDtail", ScreenName::FrmDtCalc, -1},
                                 {"CmdDtail", ScreenName::FrmDtResult, -1},
                                 {"CmdPrint", ScreenName::FrmFData, 1},
@@ -227,8 +232,9 @@ TEST_F(ResultScreenTest, PagesHideTheResultAndBackShowsItWithoutANewCalculation)
         EXPECT_EQ(Result(), f);
         EXPECT_TRUE(f->isVisible()) << route.page.data();
     }
-    EXPECT_EQ(ResultCalculationCount(), runs);
-    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(ResultCalculationCount(), runs + 1);
+    EXPECT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(f->LblErr->text(), red);
 }
 
 struct BackRoute {

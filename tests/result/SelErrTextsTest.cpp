@@ -59,7 +59,7 @@ TEST(SelErrTexts, RevolvingSpeedNamesTheLastCandidate)
 TEST(SelErrTexts, NotPossibleGivesTheReasonInBoxAndLines)
 {
     const QString reason = QStringLiteral("The motor series offers no capacity.");
-    for (const auto& [drive, code] : {std::pair<int16_t, int16_t>{1, InverterNotPossible}, {2, ServoNotPossible}}) {
+    for (const auto& [drive, code] : {std::pair<int16_t, int16_t>{1, InvSelErrNotPossible}, {2, SrvSelErrNotPossible}}) {
         const auto m = SelErrMessageFor(drive, code, {}, reason);
         ASSERT_TRUE(m);
         const QString text = QStringLiteral("The selection is not possible with these values.\r\n") + reason;
