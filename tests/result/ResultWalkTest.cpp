@@ -5,7 +5,10 @@
 // after the result bringing it back without a new calculation.
 #include "WalkSupport.h"
 
+#include <QFile>
+
 #include "calcdetails/CalcDetailsScreens.h"
+#include "job/JobImage.h"
 #include "machine/MachineRegistry.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -202,7 +205,63 @@ TEST_P(GoldenWalkTest, InverterCarrierCarShowsTheGoldenJob)
         ASSERT_NE(profile, nullptr);
         EXPECT_EQ(profile->TxtTrai[6]->text(), QStringLiteral("1500"));
         EXPECT_EQ(Result(), nullptr);
+        // OK again: the series screens were unloaded behind the first result; the second
+        // calculation sets their lists up from the job and selects the same.
+        EXPECT_EQ(LoadedForm(ScreenName::FrmInvSer), nullptr);
+        Press(profile->CmdOk);
+        f = Shown<FrmResult>(ScreenName::FrmResult);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(answers.Shown().empty());
+        EXPECT_EQ(OnScreen(f).types, s.types);
+        EXPECT_EQ(OnScreen(f).values, s.values);
     }
+}
+
+TEST_F(ResultWalkTest, OpenedJobFileWalksStraightOnToTheSameResult)
+{
+    FrmResult* f = WalkToResult(BallScrewWalk());
+    ASSERT_NE(f, nullptr);
+    const ScreenTexts first = OnScreen(f);
+    JobState saved = Job();
+    saved.Input.JobFileVersion = JobFileStamp;
+    const QString path = temp.filePath(QStringLiteral("screw.kvr"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(JobFileImage(saved));
+    }
+    // A new job, then the saved one opened: every screen restores itself; only OK is pressed.
+    f->NewFile->trigger();
+    Settle();
+    auto* main = dynamic_cast<MainFrm*>(LoadedForm(ScreenName::MainFrm));
+    ASSERT_NE(main, nullptr);
+    Activate(main);
+    dialogs.Queue(plat::DialogAnswer::FilePath(path));
+    main->OldFile->trigger();
+    Settle();
+    ASSERT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(Job().InputDoneFlags, DoneAll);
+    auto* machine = Shown<MachineScreen>(ScreenName::FrmSrvMotor4);
+    ASSERT_NE(machine, nullptr);
+    Press(machine->CmdOk);
+    auto* series = Shown<FrmInvSer>(ScreenName::FrmInvSer);
+    ASSERT_NE(series, nullptr);
+    Press(series->CmdOK);
+    auto* motor = Shown<FrmMotorSer>(ScreenName::FrmMotorSer);
+    ASSERT_NE(motor, nullptr);
+    Press(motor->CmdOk);
+    auto* pattern = Shown<FrmMovePtrn>(ScreenName::FrmMovePtrn);
+    ASSERT_NE(pattern, nullptr);
+    Press(pattern->CmdOk);
+    auto* profile = Shown<FrmDrvPtrn>(ScreenName::FrmDrvPtrn);
+    ASSERT_NE(profile, nullptr);
+    AcceptConditionsWhenShown([](DlgSelCondition* d) { EXPECT_EQ(d->TxtTrai[0]->text(), QStringLiteral("10")); });
+    Press(profile->CmdOk);
+    f = Shown<FrmResult>(ScreenName::FrmResult);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(OnScreen(f).types, first.types);
+    EXPECT_EQ(OnScreen(f).values, first.values);
 }
 
 TEST_P(GoldenWalkTest, ServoBallScrewShowsTheGoldenJob)
