@@ -185,7 +185,7 @@ void FrmResult::OnActivate()
 void FrmResult::ShowSelectionResult()
 {
     const JobState& job = Job();
-    const bool inverter = job.Input.DriveKind == 1;
+    const bool inverter = job.Input.DriveKind == DriveInverter;
     shownSi_ = job.Input.SiUnits;
     shown_ = MakeResultDisplay(job.Result, job.Input.DriveKind, shownSi_);
     const ResultDisplay& d = shown_;
@@ -214,7 +214,7 @@ void FrmResult::ShowSelectionResult()
 
 void FrmResult::DrawUnitCaptions()
 {
-    const int rows = Job().Input.DriveKind == 1 ? 5 : 6;
+    const int rows = Job().Input.DriveKind == DriveInverter ? 5 : 6;
     for (int k = 0; k < rows; ++k) {
         Pic[k]->Cls();
         if (!shown_.Unit[k].isEmpty())

@@ -4,6 +4,7 @@
 
 #include "common/NumberText.h"
 #include "job/JobState.h"
+#include "sizing/SizingConstants.h"
 
 namespace {
 
@@ -14,10 +15,11 @@ bool Missing(float v)
     return v == -1.0f || !std::isfinite(v);
 }
 
-// A torque in the unit system's unit, as the number the formats take.
+// A torque in the unit system's unit, as the number the formats take: in MKS units kgf·m, the
+// N·m value over the standard gravity.
 double Torque(float newtonMetres, bool si)
 {
-    return si ? double(newtonMetres) : double(newtonMetres) / ResultGravity;
+    return si ? double(newtonMetres) : double(newtonMetres) / StandardGravity;
 }
 
 // The exponent form; " -" for a value that is not computed.
@@ -171,7 +173,7 @@ QString UnitInertiaMks() { return QStringLiteral("kgf·m²"); }
 ResultDisplay MakeResultDisplay(const JobResultRec& result, int16_t driveKind, bool siUnits)
 {
     ResultDisplay d;
-    if (driveKind == 1)
+    if (driveKind == DriveInverter)
         InverterDisplay(result, siUnits, d);
     else
         ServoDisplay(result, siUnits, d);

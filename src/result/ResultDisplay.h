@@ -11,9 +11,6 @@
 
 struct JobResultRec;
 
-// Torques shown in MKS units are the N·m value divided by this.
-inline constexpr double ResultGravity = 9.80665;
-
 // The unit texts of the rows.
 QString UnitNewtonMetre();     // N·m
 QString UnitKgfMetre();        // kgf·m

@@ -1,5 +1,7 @@
 #include "result/SelErrTexts.h"
 
+#include "job/Constructions.h"
+
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
@@ -108,7 +110,7 @@ const std::vector<SelErrText>& SelErrCode(int16_t driveKind)
     static const std::vector<SelErrText> inverter = InverterRows();
     static const std::vector<SelErrText> servo = ServoRows();
     static const std::vector<SelErrText> none;
-    return driveKind == 1 ? inverter : driveKind == 2 ? servo : none;
+    return driveKind == DriveInverter ? inverter : driveKind == DriveServo ? servo : none;
 }
 
 QString NotPossibleSentence()
@@ -120,7 +122,8 @@ std::optional<SelErrMessage> SelErrMessageFor(int16_t driveKind, int16_t selErr,
                                               const QString& reason)
 {
     const QString title = QStringLiteral("Dravix");
-    if ((driveKind == 1 && selErr == InvSelErrNotPossible) || (driveKind == 2 && selErr == SrvSelErrNotPossible)) {
+    if ((driveKind == DriveInverter && selErr == InvSelErrNotPossible) ||
+        (driveKind == DriveServo && selErr == SrvSelErrNotPossible)) {
         QString text = NotPossibleSentence();
         if (!reason.isEmpty())
             text += CrLf + reason;
@@ -131,7 +134,7 @@ std::optional<SelErrMessage> SelErrMessageFor(int16_t driveKind, int16_t selErr,
             continue;
         SelErrMessage m;
         m.BoxText = row.Message;
-        if (driveKind == 2 && selErr == 3)
+        if (driveKind == DriveServo && selErr == 3)
             m.BoxText += CrLf + QStringLiteral("Servo driver : ") + overSpeed[0] + QStringLiteral("Series") + CrLf +
                          QStringLiteral("Motor :") + overSpeed[1] + QStringLiteral("Series") + CrLf + overSpeed[2] +
                          QStringLiteral("kW:Max") + overSpeed[3] + QStringLiteral("r/min");

@@ -79,7 +79,7 @@ ResultDisplay GoldenDisplay(JobState job, bool si)
     SeriesVars series;
     QStringList drive, motor;
     const JobInputRec& in = job.Input;
-    if (in.DriveKind == 1) {
+    if (in.DriveKind == DriveInverter) {
         int16_t index = 0;
         EXPECT_TRUE(samplejobs::InverterSeries(in.DriveSeries.Text(), in.DriveSeriesOption.Text(), 0, &index, &series,
                                                &drive));
