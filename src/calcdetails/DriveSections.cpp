@@ -1,0 +1,249 @@
+// The closing sections of the two pages: on the servo page the effective torque and the
+// regenerative energy or power, on the inverter page the required power, the effective current
+// and the braking resistor.
+#include "calcdetails/CalcSections.h"
+#include "calcdetails/FormulaLine.h"
+#include "calcdetails/SectionDrawing.h"
+#include "job/JobState.h"
+
+using namespace calcdraw;
+using namespace formula;
+
+namespace {
+
+const QString Dots3 = QStringLiteral("\u00B7\u00B7\u00B7");
+const QString Eta = QStringLiteral("\u03B7");
+const QString J = QStringLiteral("  [J]");
+
+// "Name = " over the stored value with its unit, as separate pieces.
+Line ValueLine(const QString& prefix, float value, const QString& unit, double x = 900, double k = 2)
+{
+    return {x, k, {Text(prefix), Text(Sci(value)), Text(unit)}};
+}
+
+} // namespace
+
+void DrawServoEffectiveTorque(int16_t& fontSize)
+{
+    const JobState& job = Job();
+    const JobResultRec& r = job.Result;
+    const int16_t size = fontSize;
+    if (job.Input.MovePtrnKind != 0) {
+        const RootFraction trms{QStringLiteral("Trms = "),
+                                {{QStringLiteral("( T1"), QStringLiteral("2")},
+                                 {QStringLiteral(" x t1 ) + "), QString()},
+                                 {QStringLiteral("( T2"), QStringLiteral("2")},
+                                 {QStringLiteral(" x t2 )"), QString()},
+                                 {QStringLiteral("+ ") + Dots3, QString()},
+                                 {QStringLiteral("+ { T12"), QStringLiteral("2")},
+                                 {QStringLiteral(" x  [ t12 -( t7 +") + Dots3 + QStringLiteral("+ t11 )]}"), QString()}},
+                                QStringLiteral("t6 + t12"),
+                                3};
+        DrawRootFraction(trms, size, 900, CurY() + 2 * Gap());
+    } else {
+        DrawLines({{900, 2, {Text(QStringLiteral("Trms = TL"))}},
+                   {4700, 0, {Text(QStringLiteral("TL : Load torque") + NmUnit)}}},
+                  size);
+    }
+    DrawLines({ValueLine(QStringLiteral("     = "), r.EffTorque, NmUnit),
+               {900, 2, {Fraction(QString(), QStringLiteral("Trms"), QStringLiteral("TR")),
+                         Fraction(QStringLiteral(" x 100 = "), Sci(r.EffTorque), Sci(r.RatedTorque)),
+                         Text(QStringLiteral(" x 100 = ")), Text(Sci(r.ResultValue[5])),
+                         Text(QStringLiteral("%  (TR : Rated torque of motor)")), Feed(3)}}},
+              size);
+}
+
+void DrawServoRegenEnergy(int16_t& fontSize, int16_t& kind)
+{
+    const JobResultRec& r = Job().Result;
+    const int16_t size = fontSize;
+    const QString pi = QStringLiteral("\u03C0");
+    DrawLines(
+        {{700, 2, {Text(QStringLiteral("V ) Regenerative energy   * the pattern of the forward and reversal are considered."))}, 2},
+         {800, 1, {Text(QStringLiteral("a ) Kinetic energy of driving part"))}},
+         {900, 2, {Fraction(QStringLiteral("Em1 = "), QStringLiteral("1"), QStringLiteral("2")),
+                   Fraction(QStringLiteral(" x ( JM + JL ) x ( "), QStringLiteral("2") + pi + QStringLiteral("N"), QStringLiteral("60")),
+                   Indexed(QStringLiteral(" ) "), QStringLiteral("2"))}},
+         ValueLine(QStringLiteral("    = "), r.RegenEm1, J),
+         {800, 2, {Text(QStringLiteral("b ) Consumption energy by load torque"))}},
+         {900, 2, {Fraction(QStringLiteral("Em2 = "), QStringLiteral("2") + pi, QStringLiteral("60")),
+                   Fraction(QStringLiteral(" x TL x N x td x "), QStringLiteral("1"), QStringLiteral("2"))}},
+         {4900, 0, {Text(QStringLiteral("td : Decelerating time[s]"))}},
+         ValueLine(QStringLiteral("    = "), r.RegenEm2, J),
+         {800, 2, {Text(QStringLiteral(" c ) Consumption energy by motor winding register when decelerating"))}},
+         {900, 2, {Fraction(QStringLiteral("Em3 = 3 x ( "), QStringLiteral("TD x IR"), QStringLiteral("TR")),
+                   Indexed(QStringLiteral(" ) "), QStringLiteral("2")), Text(QStringLiteral(" x R x td"))}},
+         {4900, 0, {Text(QStringLiteral("TD : Decelerating torque") + NmUnit)}},
+         {4900, 1, {Text(QStringLiteral("IR : Rated current of motor [A]"))}},
+         {4900, 1, {Text(QStringLiteral("R  : Fase winding registance (star connection)[\u03A9]"))}},
+         ValueLine(QStringLiteral("    = "), r.RegenEm3, J, 900, 0),
+         {800, 2, {Text(QStringLiteral("d ) Accumulation energy of smoothing capacitor"))}},
+         {900, 2, {Fraction(QStringLiteral("Em4 = "), QStringLiteral("1"), QStringLiteral("2")),
+                   Indexed(QStringLiteral(" x C x V"), QStringLiteral("2"))}},
+         ValueLine(QStringLiteral("    = "), r.RegenEm4, J),
+         {4900, -3, {Text(QStringLiteral("C : Capacitor of amplifier[\u03BCF]"))}},
+         {4900, 1, {Indexed(QStringLiteral("V"), QStringLiteral("2")), Indexed(QStringLiteral(" :{370"), QStringLiteral("2")),
+                    Text(QStringLiteral(" - ( 200 x ")), Root(QStringLiteral("2")), Indexed(QStringLiteral(" ) "), QStringLiteral("2")),
+                    Text(QStringLiteral("} [V]"))}},
+         {4900, 1, {Text(QStringLiteral("370\u00B7\u00B7\u00B7\u00B7\u00B7\u00B7\u00B7\u00B7It is a level to which the transistor of the"))}},
+         {4900, 1, {Text(QStringLiteral("           external braking resistor is turned on. "))}},
+         {4900, 1, {Text(QStringLiteral("           All models are set in common."))}},
+         {4900, 1, {Text(QStringLiteral("200 x ")), Root(QStringLiteral("2")), Text(QStringLiteral("\u00B7\u00B7DC link voltage"))}}},
+        size);
+
+    const bool withResistor = kind == 2 || kind == 3;
+    if (withResistor) {
+        const bool builtIn = kind == 2;
+        DrawLines({{800, 0, {Feed(1), Text(builtIn ? QStringLiteral("e) Rated power of built-in resistance")
+                                                   : QStringLiteral("e ) Rated power of external braking resistance"))}},
+                   {900, 2, {Text(builtIn ? QStringLiteral("Em5 = W x ( t6 + t12 )  (W : Cont.(*) resistor capacity of built-in resistance)")
+                                          : QStringLiteral("Em5 = W x ( t6 + t12 )  (W : Cont.(*) resistor capacity of external braking resistance)"))}},
+                   {2900, 1, {Text(QStringLiteral("*: Continuous operation duty"))}},
+                   ValueLine(QStringLiteral("    = "), r.RegenEm5, J, 900, 1)},
+                  size);
+    }
+
+    double total = double(r.RegenEm3) + double(r.RegenEm2) + double(r.RegenEm4);
+    if (withResistor)
+        total += double(r.RegenEm5);
+    DrawLines({{800, 2, {Text(QStringLiteral("Consumption energy by motor and amplifier :")), Text(Sci(float(total))),
+                         Text(withResistor ? QStringLiteral(" [J]( Em2 + Em3 + Em4 + Em5 )") : QStringLiteral(" [J]( Em2 + Em3 + Em4 )"))}},
+               {800, 1, {Text(QStringLiteral("Kinetic energy of driving part"))}},
+               {4450, 0, {Text(QStringLiteral(":")), Text(Sci(r.RegenEm1)), Text(QStringLiteral(" [J]( Em1 )"))}}},
+              size);
+}
+
+namespace {
+
+// The numerator of the regenerative power and the legend of its terms, by the kind of motion
+// and by which of the fifth times (t5, t11) are in use.
+struct RegenPowerTerms {
+    QString numerator;
+    std::vector<QString> legend;
+};
+
+RegenPowerTerms PowerTerms(bool horizontal, bool f5, bool f11)
+{
+    const QString decel = QStringLiteral("[W](Regenerative electric power when decelerating)");
+    const QString constant = QStringLiteral("[W](Regenerative electric power at constant speed)");
+    RegenPowerTerms t;
+    if (horizontal) {
+        t.numerator = QStringLiteral("P1 x t3 ");
+        t.numerator += f5 ? QStringLiteral("+ P2 x t5 + P3 x t9") : QStringLiteral("+ P2 x t9");
+        if (f11)
+            t.numerator += f5 ? QStringLiteral("+ P4 x t11") : QStringLiteral("+ P3 x t11");
+        t.legend.push_back(QStringLiteral("P1 : 0.105 x T3 x N1 x (1/2) ") + decel);
+        if (f5) {
+            t.legend.push_back(QStringLiteral("P2 : 0.105 x T5 x N2 x (1/2)") + decel);
+            t.legend.push_back(QStringLiteral("P3 : 0.105 x T9 x N3 x (1/2)") + decel);
+        } else {
+            t.legend.push_back(QStringLiteral("P2 : 0.105 x T9 x N3 x (1/2)") + decel);
+        }
+        if (f11)
+            t.legend.push_back((f5 ? QStringLiteral("P4") : QStringLiteral("P3")) + QStringLiteral(" : 0.105 x T11 x N4 x (1/2)") +
+                               decel);
+        t.legend.push_back(QStringLiteral("* The unit of N at the speed is [r/min]. "));
+        return t;
+    }
+    t.numerator = QStringLiteral("P1 x t2 + P2 x t3");
+    t.numerator += f5 ? QStringLiteral(" + P3 x t4 + P4 x t5 + P5 x t8 + P6 x t9") : QStringLiteral(" + P3 x t8 + P4 x t9");
+    if (f11)
+        t.numerator += f5 ? QStringLiteral(" + P7 x t10 + P8 x t11") : QStringLiteral(" + P5 x t10 + P6 x t11");
+    t.legend.push_back(QStringLiteral("P1 : 0.105 x T2 x N1") + constant);
+    t.legend.push_back(QStringLiteral("P2: 0.105 x T3 x N1 x (1/2)") + decel);
+    if (f5) {
+        t.legend.push_back(QStringLiteral("P3 : 0.105 x T4 x N2") + constant);
+        t.legend.push_back(QStringLiteral("P4 : 0.105 x T5 x N2 x (1/2)") + decel);
+        t.legend.push_back(QStringLiteral("P5 : 0.105 x T8 x N3") + constant);
+        t.legend.push_back(QStringLiteral("P6 : 0.105 x T9 x N3 x (1/2)") + decel);
+    } else {
+        t.legend.push_back(QStringLiteral("P3 : 0.105 x T8 x N3") + constant);
+        t.legend.push_back(QStringLiteral("P4 : 0.105 x T9 x N3 x (1/2)") + decel);
+    }
+    if (f11) {
+        const QString a = f5 ? QStringLiteral("P7") : QStringLiteral("P5");
+        const QString b = f5 ? QStringLiteral("P8") : QStringLiteral("P6");
+        t.legend.push_back(a + QStringLiteral(" : 0.105 x T10 x N4") + constant);
+        t.legend.push_back(b + QStringLiteral(" : 0.105 x T11 x N4 x (1/2)") + decel);
+    }
+    t.legend.push_back(QStringLiteral("* The unit of N at the speed is r/min. "));
+    return t;
+}
+
+} // namespace
+
+void DrawServoRegenPower(int16_t& fontSize)
+{
+    const JobState& job = Job();
+    const JobResultRec& r = job.Result;
+    const int16_t size = fontSize;
+    const RegenPowerTerms terms =
+        PowerTerms(job.Input.MovePtrnKind == 1, job.Input.DrvPtrnVal[4] != 0, job.Input.DrvPtrnVal[12] != 0);
+
+    std::vector<Line> lines = {
+        {700, 2, {Text(QStringLiteral("V ) Regenerative electric power"))}, 2},
+        {900, 2, {Fraction(QStringLiteral("P = "), terms.numerator, QStringLiteral("t6 + t12"))}},
+        ValueLine(QStringLiteral("  = "), r.ResultValue[2], QStringLiteral(" [W]")),
+    };
+    for (size_t i = 0; i < terms.legend.size(); ++i)
+        lines.push_back({4900, i == 0 ? 0.0 : 1.0, {Text(terms.legend[i])}});
+    if (!r.BrakeResType.Text().isEmpty())
+        lines.push_back(ValueLine(QStringLiteral("Regenerative resistance capacity at  resistance connecting :"), r.ExtResW,
+                                  QStringLiteral(" [W]"), 800, 1));
+    else
+        lines.push_back(ValueLine(QStringLiteral("Rated power of built-in resistance :"), r.BuiltInResW, QStringLiteral(" [W]"), 800, 1));
+    lines.push_back(ValueLine(QStringLiteral("Regenerative electric power      :"), r.ResultValue[2], QStringLiteral(" [W]"), 800, 1));
+    DrawLines(lines, size);
+}
+
+void DrawInverterRequiredPower(int16_t& fontSize)
+{
+    const int16_t type = Job().Input.MachineType;
+    const int16_t size = fontSize;
+    if (type == MachineFan || type == MachinePump)
+        DrawLine({900, 1, {Fraction(QStringLiteral("P = "), QStringLiteral("Q x H"), QStringLiteral("6.12 x g")),
+                           Fraction(QStringLiteral(" x "), QStringLiteral("100"), Eta), Text(QStringLiteral(" x S"))}},
+                 size);
+    else
+        DrawLine({900, 1, {Fraction(QStringLiteral("P = "), QStringLiteral("TL"), QStringLiteral("9.55")),
+                           Text(type == MachineManualCalc ? QStringLiteral(" x N") : QStringLiteral(" x N x S"))}},
+                 size);
+    DrawLine({900, 1, {Feed(1), Text(QStringLiteral("   = ")), Text(Sci(Job().Result.ResultValue[2])), Text(QStringLiteral(" [kW]"))}},
+             size);
+}
+
+void DrawInverterEffectiveCurrent(int16_t& fontSize)
+{
+    const int16_t size = fontSize;
+    const RootFraction irms{QStringLiteral("Irms = "),
+                            {{QStringLiteral("( I1"), QStringLiteral("2")},
+                             {QStringLiteral(" x t1 )+"), QString()},
+                             {QStringLiteral("( I2"), QStringLiteral("2")},
+                             {QStringLiteral(" x t2 )+ "), QString()},
+                             {Dots3, QString()},
+                             {QStringLiteral("+{ I12"), QStringLiteral("2")},
+                             {QStringLiteral(" x [ t12 -( t7 +") + Dots3 + QStringLiteral("+ t11 )]}"), QString()}},
+                            QStringLiteral("( K1 x t1 )+( K2 x t2 )+ ") + Dots3 + QStringLiteral(" +{ K12 x[ t12 -( t7 +") + Dots3 +
+                                QStringLiteral("+ t11 )]}"),
+                            -1};
+    DrawRootFraction(irms, size, 900, CurY() + 3 * Gap());
+    DrawLines({{900, 2, {Text(QStringLiteral("     = ")), Text(Sci(Job().Result.EffCurrentRatio))}},
+               {900, 2, {Text(QStringLiteral("* It is a calculation of the ratio to the rated current ."))}},
+               {900, 1, {Text(QStringLiteral("It is necessary to cool the motor in case of one or more.")), Feed(3)}}},
+              size);
+}
+
+void DrawInverterBraking(int16_t& fontSize)
+{
+    const JobResultRec& r = Job().Result;
+    const int16_t size = fontSize;
+    DrawLines({{700, 2, {Text(QStringLiteral("VI ) Selection of braking resistor"))}, 2},
+               {800, 2, {Text(QStringLiteral("a ) Braking torque"))}},
+               {900, 2, {Text(QStringLiteral("\u03C4 = ") + Sci(r.BrakeTorque) + NmUnit), Feed(2)}},
+               {800, 1, {Text(QStringLiteral("b ) Braking time"))}},
+               {900, 2, {Text(QStringLiteral("tDB = ") + Sci(r.BrakeTime) + QStringLiteral("[s]")), Feed(2)}},
+               {800, 1, {Text(QStringLiteral("c ) Duty cycle"))}},
+               {900, 2, {Fraction(QStringLiteral("%ED = "), QStringLiteral("tDB"), QStringLiteral("t6 + t12")), Text(QStringLiteral(" x 100"))}},
+               {900, 2, {Text(QStringLiteral("     = ") + Sci(float(r.BrakeDuty * 100.0f)) + QStringLiteral(" [%]")), Feed(2)}}},
+              size);
+}

@@ -1,0 +1,45 @@
+// The calculation-details page: every formula of the sizing with the job's values, drawn once
+// on a tall picture box when the page loads and seen through a viewport with two scroll bars;
+// Print draws it again, by the same procedures, on the printer. Back and closing return to
+// the result screen; neither works while the page prints.
+#pragma once
+
+#include "platform/Form.h"
+
+class QPushButton;
+class QScrollBar;
+class QWidget;
+
+namespace plat {
+class PictureBox;
+}
+
+class FrmDtCalc : public plat::Form {
+    Q_OBJECT
+public:
+    FrmDtCalc();
+
+    QPushButton* CmdPrint;
+    QPushButton* CmdCancel; // "Back"
+    QWidget* Picture1;      // the viewport
+    plat::PictureBox* PicCalc;
+    QScrollBar* HScroll1;
+    QScrollBar* VScroll1;
+
+    void CmdPrint_Click();
+    void CmdCancel_Click();
+    void HScroll1_Change();
+    void VScroll1_Change();
+
+protected:
+    void OnLoad() override;
+    void OnQueryUnload(bool& cancel) override;
+    void OnUnload(bool& cancel) override;
+    void OnResize() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The height of the drawing surface, in twips.
+    void SetSurfaceHeight(double twips);
+};
