@@ -1,9 +1,10 @@
 #include "calcdetails/CalcDetailsScreens.h"
 
 #include "calcdetails/FrmDtCalc.h"
-#include "shell/MachineScreens.h"
+#include "frame/ScreenNames.h"
+#include "frame/ScreenRegistry.h"
 
 void RegisterCalcDetailsScreens()
 {
-    RegisterScreen(QStringLiteral("FrmDtCalc"), [] { return static_cast<plat::Form*>(plat::Load<FrmDtCalc>()); });
+    RegisterScreen(ScreenName::FrmDtCalc, [] { return static_cast<plat::Form*>(plat::Load<FrmDtCalc>()); });
 }

@@ -1,4 +1,4 @@
-// The calculation-details page's registration: the result screen opens it by its name.
+// Registers the calculation-details page under its name.
 #pragma once
 
 void RegisterCalcDetailsScreens();

@@ -1,8 +1,7 @@
 #include "calcdetails/CalcPage.h"
 
 #include "calcdetails/LoadFormulas.h"
-
-CalcDrawError::CalcDrawError(const QString& reason) : std::runtime_error(reason.toStdString()), reason_(reason) {}
+#include "platform/Surface.h"
 
 CalcPageState::CalcPageState() : LoadInertiaPainter(DrawLoadInertiaPainter), LoadTorquePainter(DrawLoadTorquePainter) {}
 
@@ -12,6 +11,12 @@ CalcPageState& CalcPage()
     return state;
 }
 
+double NextLineY(int k)
+{
+    const CalcPageState& page = CalcPage();
+    return page.DrawTarget ? page.DrawTarget->CurrentY + k * page.LineGap : 0;
+}
+
 plat::Surface& CalcTarget()
 {
     plat::Surface* target = CalcPage().DrawTarget;
@@ -19,3 +24,5 @@ plat::Surface& CalcTarget()
         throw CalcDrawError(QStringLiteral("No drawing surface."));
     return *target;
 }
+
+CalcDrawError::CalcDrawError(const QString& reason) : std::runtime_error(reason.toStdString()), reason_(reason) {}

@@ -7,7 +7,6 @@
 #include "job/JobState.h"
 
 using namespace calcdraw;
-using namespace formula;
 
 namespace {
 
@@ -16,9 +15,9 @@ const QString Eta = QStringLiteral("\u03B7");
 const QString J = QStringLiteral("  [J]");
 
 // "Name = " over the stored value with its unit, as separate pieces.
-Line ValueLine(const QString& prefix, float value, const QString& unit, double x = 900, double k = 2)
+FormulaLine ValueLine(const QString& prefix, float value, const QString& unit, double x = 900, double k = 2)
 {
-    return {x, k, {Text(prefix), Text(Sci(value)), Text(unit)}};
+    return {x, k, {Txt(prefix), Txt(Sci(value)), Txt(unit)}};
 }
 
 } // namespace
@@ -41,15 +40,15 @@ void DrawServoEffectiveTorque(int16_t& fontSize)
                                 3};
         DrawRootFraction(trms, size, 900, CurY() + 2 * Gap());
     } else {
-        DrawLines({{900, 2, {Text(QStringLiteral("Trms = TL"))}},
-                   {4700, 0, {Text(QStringLiteral("TL : Load torque") + NmUnit)}}},
+        DrawFormulaLines({{900, 2, {Txt(QStringLiteral("Trms = TL"))}},
+                   {4700, 0, {Txt(QStringLiteral("TL : Load torque") + NmUnit)}}},
                   size);
     }
-    DrawLines({ValueLine(QStringLiteral("     = "), r.EffTorque, NmUnit),
-               {900, 2, {Fraction(QString(), QStringLiteral("Trms"), QStringLiteral("TR")),
-                         Fraction(QStringLiteral(" x 100 = "), Sci(r.EffTorque), Sci(r.RatedTorque)),
-                         Text(QStringLiteral(" x 100 = ")), Text(Sci(r.ResultValue[5])),
-                         Text(QStringLiteral("%  (TR : Rated torque of motor)")), Feed(3)}}},
+    DrawFormulaLines({ValueLine(QStringLiteral("     = "), r.EffTorque, NmUnit),
+               {900, 2, {Frac(QString(), QStringLiteral("Trms"), QStringLiteral("TR")),
+                         Frac(QStringLiteral(" x 100 = "), Sci(r.EffTorque), Sci(r.RatedTorque)),
+                         Txt(QStringLiteral(" x 100 = ")), Txt(Sci(r.ResultValue[5])),
+                         Txt(QStringLiteral("%  (TR : Rated torque of motor)")), LineFeed(3)}}},
               size);
 }
 
@@ -58,47 +57,47 @@ void DrawServoRegenEnergy(int16_t& fontSize, int16_t& kind)
     const JobResultRec& r = Job().Result;
     const int16_t size = fontSize;
     const QString pi = QStringLiteral("\u03C0");
-    DrawLines(
-        {{700, 2, {Text(QStringLiteral("V ) Regenerative energy   * the pattern of the forward and reversal are considered."))}, 2},
-         {800, 1, {Text(QStringLiteral("a ) Kinetic energy of driving part"))}},
-         {900, 2, {Fraction(QStringLiteral("Em1 = "), QStringLiteral("1"), QStringLiteral("2")),
-                   Fraction(QStringLiteral(" x ( JM + JL ) x ( "), QStringLiteral("2") + pi + QStringLiteral("N"), QStringLiteral("60")),
-                   Indexed(QStringLiteral(" ) "), QStringLiteral("2"))}},
+    DrawFormulaLines(
+        {{700, 2, {Txt(QStringLiteral("V ) Regenerative energy   * the pattern of the forward and reversal are considered."))}, 2},
+         {800, 1, {Txt(QStringLiteral("a ) Kinetic energy of driving part"))}},
+         {900, 2, {Frac(QStringLiteral("Em1 = "), QStringLiteral("1"), QStringLiteral("2")),
+                   Frac(QStringLiteral(" x ( JM + JL ) x ( "), QStringLiteral("2") + pi + QStringLiteral("N"), QStringLiteral("60")),
+                   Idx(QStringLiteral(" ) "), QStringLiteral("2"))}},
          ValueLine(QStringLiteral("    = "), r.RegenEm1, J),
-         {800, 2, {Text(QStringLiteral("b ) Consumption energy by load torque"))}},
-         {900, 2, {Fraction(QStringLiteral("Em2 = "), QStringLiteral("2") + pi, QStringLiteral("60")),
-                   Fraction(QStringLiteral(" x TL x N x td x "), QStringLiteral("1"), QStringLiteral("2"))}},
-         {4900, 0, {Text(QStringLiteral("td : Decelerating time[s]"))}},
+         {800, 2, {Txt(QStringLiteral("b ) Consumption energy by load torque"))}},
+         {900, 2, {Frac(QStringLiteral("Em2 = "), QStringLiteral("2") + pi, QStringLiteral("60")),
+                   Frac(QStringLiteral(" x TL x N x td x "), QStringLiteral("1"), QStringLiteral("2"))}},
+         {4900, 0, {Txt(QStringLiteral("td : Decelerating time[s]"))}},
          ValueLine(QStringLiteral("    = "), r.RegenEm2, J),
-         {800, 2, {Text(QStringLiteral(" c ) Consumption energy by motor winding register when decelerating"))}},
-         {900, 2, {Fraction(QStringLiteral("Em3 = 3 x ( "), QStringLiteral("TD x IR"), QStringLiteral("TR")),
-                   Indexed(QStringLiteral(" ) "), QStringLiteral("2")), Text(QStringLiteral(" x R x td"))}},
-         {4900, 0, {Text(QStringLiteral("TD : Decelerating torque") + NmUnit)}},
-         {4900, 1, {Text(QStringLiteral("IR : Rated current of motor [A]"))}},
-         {4900, 1, {Text(QStringLiteral("R  : Fase winding registance (star connection)[\u03A9]"))}},
+         {800, 2, {Txt(QStringLiteral(" c ) Consumption energy by motor winding register when decelerating"))}},
+         {900, 2, {Frac(QStringLiteral("Em3 = 3 x ( "), QStringLiteral("TD x IR"), QStringLiteral("TR")),
+                   Idx(QStringLiteral(" ) "), QStringLiteral("2")), Txt(QStringLiteral(" x R x td"))}},
+         {4900, 0, {Txt(QStringLiteral("TD : Decelerating torque") + NmUnit)}},
+         {4900, 1, {Txt(QStringLiteral("IR : Rated current of motor [A]"))}},
+         {4900, 1, {Txt(QStringLiteral("R  : Fase winding registance (star connection)[\u03A9]"))}},
          ValueLine(QStringLiteral("    = "), r.RegenEm3, J, 900, 0),
-         {800, 2, {Text(QStringLiteral("d ) Accumulation energy of smoothing capacitor"))}},
-         {900, 2, {Fraction(QStringLiteral("Em4 = "), QStringLiteral("1"), QStringLiteral("2")),
-                   Indexed(QStringLiteral(" x C x V"), QStringLiteral("2"))}},
+         {800, 2, {Txt(QStringLiteral("d ) Accumulation energy of smoothing capacitor"))}},
+         {900, 2, {Frac(QStringLiteral("Em4 = "), QStringLiteral("1"), QStringLiteral("2")),
+                   Idx(QStringLiteral(" x C x V"), QStringLiteral("2"))}},
          ValueLine(QStringLiteral("    = "), r.RegenEm4, J),
-         {4900, -3, {Text(QStringLiteral("C : Capacitor of amplifier[\u03BCF]"))}},
-         {4900, 1, {Indexed(QStringLiteral("V"), QStringLiteral("2")), Indexed(QStringLiteral(" :{370"), QStringLiteral("2")),
-                    Text(QStringLiteral(" - ( 200 x ")), Root(QStringLiteral("2")), Indexed(QStringLiteral(" ) "), QStringLiteral("2")),
-                    Text(QStringLiteral("} [V]"))}},
-         {4900, 1, {Text(QStringLiteral("370\u00B7\u00B7\u00B7\u00B7\u00B7\u00B7\u00B7\u00B7It is a level to which the transistor of the"))}},
-         {4900, 1, {Text(QStringLiteral("           external braking resistor is turned on. "))}},
-         {4900, 1, {Text(QStringLiteral("           All models are set in common."))}},
-         {4900, 1, {Text(QStringLiteral("200 x ")), Root(QStringLiteral("2")), Text(QStringLiteral("\u00B7\u00B7DC link voltage"))}}},
+         {4900, -3, {Txt(QStringLiteral("C : Capacitor of amplifier[\u03BCF]"))}},
+         {4900, 1, {Idx(QStringLiteral("V"), QStringLiteral("2")), Idx(QStringLiteral(" :{370"), QStringLiteral("2")),
+                    Txt(QStringLiteral(" - ( 200 x ")), RootTxt(QStringLiteral("2")), Idx(QStringLiteral(" ) "), QStringLiteral("2")),
+                    Txt(QStringLiteral("} [V]"))}},
+         {4900, 1, {Txt(QStringLiteral("370\u00B7\u00B7\u00B7\u00B7\u00B7\u00B7\u00B7\u00B7It is a level to which the transistor of the"))}},
+         {4900, 1, {Txt(QStringLiteral("           external braking resistor is turned on. "))}},
+         {4900, 1, {Txt(QStringLiteral("           All models are set in common."))}},
+         {4900, 1, {Txt(QStringLiteral("200 x ")), RootTxt(QStringLiteral("2")), Txt(QStringLiteral("\u00B7\u00B7DC link voltage"))}}},
         size);
 
     const bool withResistor = kind == 2 || kind == 3;
     if (withResistor) {
         const bool builtIn = kind == 2;
-        DrawLines({{800, 0, {Feed(1), Text(builtIn ? QStringLiteral("e) Rated power of built-in resistance")
+        DrawFormulaLines({{800, 0, {LineFeed(1), Txt(builtIn ? QStringLiteral("e) Rated power of built-in resistance")
                                                    : QStringLiteral("e ) Rated power of external braking resistance"))}},
-                   {900, 2, {Text(builtIn ? QStringLiteral("Em5 = W x ( t6 + t12 )  (W : Cont.(*) resistor capacity of built-in resistance)")
+                   {900, 2, {Txt(builtIn ? QStringLiteral("Em5 = W x ( t6 + t12 )  (W : Cont.(*) resistor capacity of built-in resistance)")
                                           : QStringLiteral("Em5 = W x ( t6 + t12 )  (W : Cont.(*) resistor capacity of external braking resistance)"))}},
-                   {2900, 1, {Text(QStringLiteral("*: Continuous operation duty"))}},
+                   {2900, 1, {Txt(QStringLiteral("*: Continuous operation duty"))}},
                    ValueLine(QStringLiteral("    = "), r.RegenEm5, J, 900, 1)},
                   size);
     }
@@ -106,10 +105,10 @@ void DrawServoRegenEnergy(int16_t& fontSize, int16_t& kind)
     double total = double(r.RegenEm3) + double(r.RegenEm2) + double(r.RegenEm4);
     if (withResistor)
         total += double(r.RegenEm5);
-    DrawLines({{800, 2, {Text(QStringLiteral("Consumption energy by motor and amplifier :")), Text(Sci(float(total))),
-                         Text(withResistor ? QStringLiteral(" [J]( Em2 + Em3 + Em4 + Em5 )") : QStringLiteral(" [J]( Em2 + Em3 + Em4 )"))}},
-               {800, 1, {Text(QStringLiteral("Kinetic energy of driving part"))}},
-               {4450, 0, {Text(QStringLiteral(":")), Text(Sci(r.RegenEm1)), Text(QStringLiteral(" [J]( Em1 )"))}}},
+    DrawFormulaLines({{800, 2, {Txt(QStringLiteral("Consumption energy by motor and amplifier :")), Txt(Sci(float(total))),
+                         Txt(withResistor ? QStringLiteral(" [J]( Em2 + Em3 + Em4 + Em5 )") : QStringLiteral(" [J]( Em2 + Em3 + Em4 )"))}},
+               {800, 1, {Txt(QStringLiteral("Kinetic energy of driving part"))}},
+               {4450, 0, {Txt(QStringLiteral(":")), Txt(Sci(r.RegenEm1)), Txt(QStringLiteral(" [J]( Em1 )"))}}},
               size);
 }
 
@@ -180,20 +179,20 @@ void DrawServoRegenPower(int16_t& fontSize)
     const RegenPowerTerms terms =
         PowerTerms(job.Input.MovePtrnKind == 1, job.Input.DrvPtrnVal[4] != 0, job.Input.DrvPtrnVal[12] != 0);
 
-    std::vector<Line> lines = {
-        {700, 2, {Text(QStringLiteral("V ) Regenerative electric power"))}, 2},
-        {900, 2, {Fraction(QStringLiteral("P = "), terms.numerator, QStringLiteral("t6 + t12"))}},
+    std::vector<FormulaLine> lines = {
+        {700, 2, {Txt(QStringLiteral("V ) Regenerative electric power"))}, 2},
+        {900, 2, {Frac(QStringLiteral("P = "), terms.numerator, QStringLiteral("t6 + t12"))}},
         ValueLine(QStringLiteral("  = "), r.ResultValue[2], QStringLiteral(" [W]")),
     };
     for (size_t i = 0; i < terms.legend.size(); ++i)
-        lines.push_back({4900, i == 0 ? 0.0 : 1.0, {Text(terms.legend[i])}});
+        lines.push_back({4900, i == 0 ? 0.0 : 1.0, {Txt(terms.legend[i])}});
     if (!r.BrakeResType.Text().isEmpty())
         lines.push_back(ValueLine(QStringLiteral("Regenerative resistance capacity at  resistance connecting :"), r.ExtResW,
                                   QStringLiteral(" [W]"), 800, 1));
     else
         lines.push_back(ValueLine(QStringLiteral("Rated power of built-in resistance :"), r.BuiltInResW, QStringLiteral(" [W]"), 800, 1));
     lines.push_back(ValueLine(QStringLiteral("Regenerative electric power      :"), r.ResultValue[2], QStringLiteral(" [W]"), 800, 1));
-    DrawLines(lines, size);
+    DrawFormulaLines(lines, size);
 }
 
 void DrawInverterRequiredPower(int16_t& fontSize)
@@ -201,14 +200,14 @@ void DrawInverterRequiredPower(int16_t& fontSize)
     const int16_t type = Job().Input.MachineType;
     const int16_t size = fontSize;
     if (type == MachineFan || type == MachinePump)
-        DrawLine({900, 1, {Fraction(QStringLiteral("P = "), QStringLiteral("Q x H"), QStringLiteral("6.12 x g")),
-                           Fraction(QStringLiteral(" x "), QStringLiteral("100"), Eta), Text(QStringLiteral(" x S"))}},
+        DrawFormulaLine({900, 1, {Frac(QStringLiteral("P = "), QStringLiteral("Q x H"), QStringLiteral("6.12 x g")),
+                           Frac(QStringLiteral(" x "), QStringLiteral("100"), Eta), Txt(QStringLiteral(" x S"))}},
                  size);
     else
-        DrawLine({900, 1, {Fraction(QStringLiteral("P = "), QStringLiteral("TL"), QStringLiteral("9.55")),
-                           Text(type == MachineManualCalc ? QStringLiteral(" x N") : QStringLiteral(" x N x S"))}},
+        DrawFormulaLine({900, 1, {Frac(QStringLiteral("P = "), QStringLiteral("TL"), QStringLiteral("9.55")),
+                           Txt(type == MachineManualCalc ? QStringLiteral(" x N") : QStringLiteral(" x N x S"))}},
                  size);
-    DrawLine({900, 1, {Feed(1), Text(QStringLiteral("   = ")), Text(Sci(Job().Result.ResultValue[2])), Text(QStringLiteral(" [kW]"))}},
+    DrawFormulaLine({900, 1, {LineFeed(1), Txt(QStringLiteral("   = ")), Txt(Sci(Job().Result.ResultValue[2])), Txt(QStringLiteral(" [kW]"))}},
              size);
 }
 
@@ -227,9 +226,9 @@ void DrawInverterEffectiveCurrent(int16_t& fontSize)
                                 QStringLiteral("+ t11 )]}"),
                             -1};
     DrawRootFraction(irms, size, 900, CurY() + 3 * Gap());
-    DrawLines({{900, 2, {Text(QStringLiteral("     = ")), Text(Sci(Job().Result.EffCurrentRatio))}},
-               {900, 2, {Text(QStringLiteral("* It is a calculation of the ratio to the rated current ."))}},
-               {900, 1, {Text(QStringLiteral("It is necessary to cool the motor in case of one or more.")), Feed(3)}}},
+    DrawFormulaLines({{900, 2, {Txt(QStringLiteral("     = ")), Txt(Sci(Job().Result.EffCurrentRatio))}},
+               {900, 2, {Txt(QStringLiteral("* It is a calculation of the ratio to the rated current ."))}},
+               {900, 1, {Txt(QStringLiteral("It is necessary to cool the motor in case of one or more.")), LineFeed(3)}}},
               size);
 }
 
@@ -237,13 +236,13 @@ void DrawInverterBraking(int16_t& fontSize)
 {
     const JobResultRec& r = Job().Result;
     const int16_t size = fontSize;
-    DrawLines({{700, 2, {Text(QStringLiteral("VI ) Selection of braking resistor"))}, 2},
-               {800, 2, {Text(QStringLiteral("a ) Braking torque"))}},
-               {900, 2, {Text(QStringLiteral("\u03C4 = ") + Sci(r.BrakeTorque) + NmUnit), Feed(2)}},
-               {800, 1, {Text(QStringLiteral("b ) Braking time"))}},
-               {900, 2, {Text(QStringLiteral("tDB = ") + Sci(r.BrakeTime) + QStringLiteral("[s]")), Feed(2)}},
-               {800, 1, {Text(QStringLiteral("c ) Duty cycle"))}},
-               {900, 2, {Fraction(QStringLiteral("%ED = "), QStringLiteral("tDB"), QStringLiteral("t6 + t12")), Text(QStringLiteral(" x 100"))}},
-               {900, 2, {Text(QStringLiteral("     = ") + Sci(float(r.BrakeDuty * 100.0f)) + QStringLiteral(" [%]")), Feed(2)}}},
+    DrawFormulaLines({{700, 2, {Txt(QStringLiteral("VI ) Selection of braking resistor"))}, 2},
+               {800, 2, {Txt(QStringLiteral("a ) Braking torque"))}},
+               {900, 2, {Txt(QStringLiteral("\u03C4 = ") + Sci(r.BrakeTorque) + NmUnit), LineFeed(2)}},
+               {800, 1, {Txt(QStringLiteral("b ) Braking time"))}},
+               {900, 2, {Txt(QStringLiteral("tDB = ") + Sci(r.BrakeTime) + QStringLiteral("[s]")), LineFeed(2)}},
+               {800, 1, {Txt(QStringLiteral("c ) Duty cycle"))}},
+               {900, 2, {Frac(QStringLiteral("%ED = "), QStringLiteral("tDB"), QStringLiteral("t6 + t12")), Txt(QStringLiteral(" x 100"))}},
+               {900, 2, {Txt(QStringLiteral("     = ") + Sci(float(r.BrakeDuty * 100.0f)) + QStringLiteral(" [%]")), LineFeed(2)}}},
               size);
 }

@@ -4,124 +4,73 @@
 #include "common/FormulaDrawing.h"
 #include "platform/Surface.h"
 
-namespace formula {
+namespace {
 
-Piece Text(const QString& text)
+void DrawPiece(plat::Surface& target, double fontSize, double x, double y, const FormulaPiece& p)
 {
-    Piece p;
-    p.kind = Piece::Text;
-    p.text = text;
-    return p;
-}
-
-Piece Fraction(const QString& label, const QString& numerator, const QString& denominator)
-{
-    Piece p;
-    p.kind = Piece::Fraction;
-    p.text = label;
-    p.numerator = numerator;
-    p.denominator = denominator;
-    return p;
-}
-
-Piece PerThousand(const QString& label, const QString& numerator)
-{
-    return IndexedFraction(label, numerator, QString(), QStringLiteral("10"), QStringLiteral("3"));
-}
-
-Piece IndexedFraction(const QString& label, const QString& numerator, const QString& numeratorIndex,
-                      const QString& denominator, const QString& denominatorIndex)
-{
-    Piece p;
-    p.kind = Piece::IndexedFraction;
-    p.text = label;
-    p.numerator = numerator;
-    p.numeratorIndex = numeratorIndex;
-    p.denominator = denominator;
-    p.denominatorIndex = denominatorIndex;
-    return p;
-}
-
-Piece Indexed(const QString& text, const QString& index)
-{
-    Piece p;
-    p.kind = Piece::Indexed;
-    p.text = text;
-    p.numeratorIndex = index;
-    return p;
-}
-
-Piece Root(const QString& text)
-{
-    Piece p;
-    p.kind = Piece::Root;
-    p.text = text;
-    return p;
-}
-
-Piece Feed(int lines)
-{
-    Piece p;
-    p.kind = Piece::Feed;
-    p.lines = lines;
-    return p;
-}
-
-void DrawPiece(const Piece& piece, int16_t fontSize, double x, double y)
-{
-    plat::Surface& target = CalcTarget();
-    switch (piece.kind) {
-    case Piece::Text:
-        DrawFormulaText(piece.text, fontSize, target, x, y);
+    switch (p.kind) {
+    case FormulaPiece::Text:
+        DrawFormulaText(p.a, fontSize, target, x, y);
         break;
-    case Piece::Fraction:
-        DrawFraction(piece.text, piece.numerator, piece.denominator, fontSize, target, x, y);
+    case FormulaPiece::Fraction:
+        DrawFraction(p.a, p.b, p.c, fontSize, target, x, y);
         break;
-    case Piece::IndexedFraction:
-        DrawIndexedFraction(piece.text, QString(), piece.numerator, piece.numeratorIndex, piece.denominator,
-                            piece.denominatorIndex, fontSize, target, x, y);
+    case FormulaPiece::PerThousand:
+        DrawIndexedFraction(p.a, QString(), p.b, QString(), QStringLiteral("10"), QStringLiteral("3"), fontSize, target, x, y);
         break;
-    case Piece::Indexed:
-        DrawIndexedText(piece.text, piece.numeratorIndex, fontSize, target, x, y);
+    case FormulaPiece::Indexed:
+        DrawIndexedText(p.a, p.b, fontSize, target, x, y);
         break;
-    case Piece::Root:
-        DrawRootText(piece.text, fontSize, target, x, y);
+    case FormulaPiece::IndexedFraction:
+        DrawIndexedFraction(p.a, QString(), p.b, p.d, p.c, p.e, fontSize, target, x, y);
         break;
-    case Piece::Feed:
-        FeedFormulaLine(piece.lines, target);
+    case FormulaPiece::Root:
+        DrawRootText(p.a, fontSize, target, x, y);
+        break;
+    case FormulaPiece::Feed:
+        FeedFormulaLine(p.lines, target);
         break;
     }
 }
 
-void DrawLine(const Line& line, int16_t fontSize)
+} // namespace
+
+void DrawFormulaPieces(plat::Surface& target, double fontSize, double x, double y, const FormulaPieces& pieces)
 {
-    plat::Surface& target = CalcTarget();
-    const int16_t size = int16_t(fontSize + line.sizeDelta);
-    bool started = false;
-    for (const Piece& piece : line.pieces) {
-        if (piece.kind == Piece::Feed) {
-            DrawPiece(piece, size, 0, 0);
-            continue;
-        }
-        if (!started) {
-            started = true;
-            DrawPiece(piece, size, line.x, target.CurrentY + line.k * CalcPage().LineGap);
-        } else {
-            DrawPiece(piece, size, target.CurrentX, target.CurrentY);
-        }
+    bool first = true;
+    for (const FormulaPiece& p : pieces) {
+        if (first)
+            DrawPiece(target, fontSize, x, y, p);
+        else
+            DrawPiece(target, fontSize, target.CurrentX, target.CurrentY, p);
+        first = false;
     }
 }
 
-void DrawLines(std::initializer_list<Line> lines, int16_t fontSize)
+void ContinueFormulaPieces(plat::Surface& target, double fontSize, const FormulaPieces& pieces)
 {
-    for (const Line& line : lines)
-        DrawLine(line, fontSize);
+    for (const FormulaPiece& p : pieces)
+        DrawPiece(target, fontSize, target.CurrentX, target.CurrentY, p);
 }
 
-void DrawLines(const std::vector<Line>& lines, int16_t fontSize)
+void DrawFormulaLine(const FormulaLine& line, int16_t fontSize)
 {
-    for (const Line& line : lines)
-        DrawLine(line, fontSize);
+    plat::Surface& target = CalcTarget();
+    const double size = fontSize + line.sizeDelta;
+    size_t i = 0;
+    while (i < line.pieces.size() && line.pieces[i].kind == FormulaPiece::Feed)
+        DrawPiece(target, size, 0, 0, line.pieces[i++]);
+    if (i == line.pieces.size())
+        return;
+    DrawPiece(target, size, line.x, NextLineY(0) + line.k * CalcPage().LineGap, line.pieces[i++]);
+    for (; i < line.pieces.size(); ++i)
+        DrawPiece(target, size, target.CurrentX, target.CurrentY, line.pieces[i]);
+}
+
+void DrawFormulaLines(const std::vector<FormulaLine>& lines, int16_t fontSize)
+{
+    for (const FormulaLine& line : lines)
+        DrawFormulaLine(line, fontSize);
 }
 
 void DrawRootFraction(const RootFraction& formula, int16_t fontSize, double x, double y)
@@ -147,5 +96,3 @@ void DrawRootFraction(const RootFraction& formula, int16_t fontSize, double x, d
                         denominatorX, y);
     DrawRootSign(fontSize, target, xa, y, xc - x0);
 }
-
-} // namespace formula

@@ -1,12 +1,7 @@
-// A formula line of the calculation-details page as a table of pieces: texts, fractions,
-// per-thousand fractions, indexed texts, small roots and line feeds, drawn one after another
-// by the formula-drawing procedures on the page's target. A section is then a table of lines
-// instead of a long run of drawing calls.
-//
-// A line starts at (x, CurrentY + k x LineGap); every further piece continues at the target's
-// current position, as the formula procedures leave it. Feeds standing before the first
-// drawn piece move the line down first; feeds after it end the line. Pieces are drawn at the
-// body font size, plus sizeDelta (headings are 2 points larger).
+// A formula line of the calculation-details page as data: a run of pieces drawn from left to
+// right, the first at a given place and every further piece at the current position the piece
+// before it left, all at one font size. The pieces are drawn by the formula procedures
+// (common/FormulaDrawing.h), so a section is a table of pieces rather than drawing calls.
 #pragma once
 
 #include <QString>
@@ -15,50 +10,69 @@
 #include <initializer_list>
 #include <vector>
 
-namespace formula {
+namespace plat {
+class Surface;
+}
 
-struct Piece {
-    enum Kind : uint8_t {
-        Text,            // DrawFormulaText(text)
-        Fraction,        // DrawFraction(text, numerator, denominator)
-        IndexedFraction, // DrawIndexedFraction(text, "", numerator, numeratorIndex, denominator, denominatorIndex)
-        Indexed,         // DrawIndexedText(text, index)
-        Root,            // DrawRootText(text)
-        Feed,            // FeedFormulaLine(lines)
+struct FormulaPiece {
+    enum Kind {
+        Text,         // a: the text
+        Fraction,     // a: label, b: numerator, c: denominator
+        PerThousand,  // a: label, b: numerator, over 10 with the index 3
+        Indexed,      // a: the text, b: its index printed smaller
+        IndexedFraction, // a: label, b: numerator, c: denominator, d: numerator index, e: denominator index
+        Root,         // a: the text under a square-root sign
+        Feed,         // lines: FeedFormulaLine(lines) (moves down; draws nothing)
     };
     Kind kind = Text;
-    QString text; // the text, or the label of a fraction
-    QString numerator;
-    QString numeratorIndex; // also the index of an indexed text
-    QString denominator;
-    QString denominatorIndex;
+    QString a, b, c;
+    QString d{}, e{}; // given only by IdxFrac
     int lines = 0;
 };
 
-Piece Text(const QString& text);
-Piece Fraction(const QString& label, const QString& numerator, const QString& denominator);
-// A numerator over 10 with the index 3 (per thousand).
-Piece PerThousand(const QString& label, const QString& numerator);
-Piece IndexedFraction(const QString& label, const QString& numerator, const QString& numeratorIndex,
-                      const QString& denominator, const QString& denominatorIndex);
-Piece Indexed(const QString& text, const QString& index);
-Piece Root(const QString& text);
-Piece Feed(int lines);
+inline FormulaPiece Txt(const QString& text) { return {FormulaPiece::Text, text, {}, {}}; }
+inline FormulaPiece Frac(const QString& label, const QString& numerator, const QString& denominator)
+{
+    return {FormulaPiece::Fraction, label, numerator, denominator};
+}
+inline FormulaPiece PerMille(const QString& label, const QString& numerator)
+{
+    return {FormulaPiece::PerThousand, label, numerator, {}};
+}
+inline FormulaPiece Idx(const QString& text, const QString& index) { return {FormulaPiece::Indexed, text, index, {}}; }
+inline FormulaPiece IdxFrac(const QString& label, const QString& numerator, const QString& numeratorIndex,
+                            const QString& denominator, const QString& denominatorIndex)
+{
+    return {FormulaPiece::IndexedFraction, label, numerator, denominator, numeratorIndex, denominatorIndex};
+}
+inline FormulaPiece RootTxt(const QString& text) { return {FormulaPiece::Root, text, {}, {}}; }
+inline FormulaPiece LineFeed(int lines)
+{
+    FormulaPiece p;
+    p.kind = FormulaPiece::Feed;
+    p.lines = lines;
+    return p;
+}
 
-struct Line {
+using FormulaPieces = std::vector<FormulaPiece>;
+
+// Draws the pieces on the target: the first at (x, y), the others where the one before ended.
+void DrawFormulaPieces(plat::Surface& target, double fontSize, double x, double y, const FormulaPieces& pieces);
+// The same at the target's current position.
+void ContinueFormulaPieces(plat::Surface& target, double fontSize, const FormulaPieces& pieces);
+
+// A line of a section table on the page's target: its first drawn piece at
+// (x, CurrentY + k x LineGap), the others after it. Feeds before the first drawn piece move
+// the line down first; feeds after it end the line. Drawn at the body size + sizeDelta
+// (headings are 2 points larger).
+struct FormulaLine {
     double x = 900;
     double k = 1;
-    std::vector<Piece> pieces;
+    FormulaPieces pieces;
     int sizeDelta = 0;
 };
-
-// Draws one piece at (x, y) at the font size.
-void DrawPiece(const Piece& piece, int16_t fontSize, double x, double y);
-// Draws the line on the page's target.
-void DrawLine(const Line& line, int16_t fontSize);
-// Draws the lines one after another.
-void DrawLines(std::initializer_list<Line> lines, int16_t fontSize);
-void DrawLines(const std::vector<Line>& lines, int16_t fontSize);
+void DrawFormulaLine(const FormulaLine& line, int16_t fontSize);
+void DrawFormulaLines(const std::vector<FormulaLine>& lines, int16_t fontSize);
 
 // One piece of the numerator under a root: a text with an optional index ("2" for a square).
 struct RootTerm {
@@ -78,5 +92,3 @@ struct RootFraction {
     int denominatorAfter = -1;
 };
 void DrawRootFraction(const RootFraction& formula, int16_t fontSize, double x, double y);
-
-} // namespace formula

@@ -18,13 +18,12 @@
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
-#include "shell/FrmCancel.h"
-#include "shell/MachineScreens.h"
-#include "shell/ScreenFrame.h"
+#include "frame/PrintProtocol.h"
+#include "frame/ScreenFrame.h"
+#include "frame/ScreenNames.h"
+#include "frame/ScreenRegistry.h"
 
 namespace {
-
-const QString ResultScreen = QStringLiteral("FrmResult");
 
 // The page's first 500 twips stay scrolled out of view on the left (in pixels).
 constexpr double HiddenLeft = 500.0 / 15.0;
@@ -39,11 +38,13 @@ public:
     PrinterTargetScope(plat::PrinterSurface& printer, plat::Surface* screen) : screen_(screen)
     {
         CalcPage().DrawTarget = &printer;
+        CalcPage().OnPrinter = true;
         CalcPage().PrinterPageBreak = [&printer] { return PrintPageBreak(printer); };
     }
     ~PrinterTargetScope()
     {
         CalcPage().DrawTarget = screen_;
+        CalcPage().OnPrinter = false;
         CalcPage().PrinterPageBreak = {};
     }
     PrinterTargetScope(const PrinterTargetScope&) = delete;
@@ -57,7 +58,7 @@ private:
 
 FrmDtCalc::FrmDtCalc()
 {
-    setObjectName(QStringLiteral("FrmDtCalc"));
+    setObjectName(ScreenName::FrmDtCalc);
     menuBar()->hide();
     QWidget* c = Client();
     const QColor tip = plat::VbColor(0x80000018);
@@ -111,6 +112,7 @@ void FrmDtCalc::OnLoad()
     JobState& job = Job();
     setWindowTitle(QStringLiteral("Korvane Dravix - Calculation details - ") + job.JobTitle);
     CalcPage().DrawTarget = PicCalc;
+    CalcPage().OnPrinter = false;
     CalcPage().PrinterPageBreak = {};
     SetSurfaceHeight(DrawingHeight);
     job.PrintBusy = false;
@@ -134,7 +136,7 @@ void FrmDtCalc::CmdCancel_Click()
     if (Job().PrintBusy)
         return;
     if (plat::Unload(this))
-        UnloadForm(QStringLiteral("FrmCancel"));
+        UnloadForm(ScreenName::FrmCancel);
 }
 
 void FrmDtCalc::OnQueryUnload(bool& cancel)
@@ -149,7 +151,7 @@ void FrmDtCalc::OnUnload(bool& cancel)
     (void)cancel;
     if (Job().UnloadByCode)
         return;
-    if (plat::Form* result = LoadScreen(ResultScreen))
+    if (plat::Form* result = LoadScreen(ScreenName::FrmResult))
         result->Show();
 }
 

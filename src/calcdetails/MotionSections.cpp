@@ -41,37 +41,35 @@ void DrawTorqueAgainstMax(float torque, int16_t size)
          size, 900, CurY() + 2 * Gap());
 }
 
-std::vector<formula::Piece> AccelFormula(int16_t code)
+FormulaPieces AccelFormula(int16_t code)
 {
-    using namespace formula;
-    const QString n1 = QStringLiteral(" x ") + TwoPi + QStringLiteral(" x N1");
+        const QString n1 = QStringLiteral(" x ") + TwoPi + QStringLiteral(" x N1");
     const QString den = QStringLiteral("60 x t1");
     switch (code) {
     case 0:
-        return {Fraction(QStringLiteral("TA = TL + "), QStringLiteral("( JM + JL/") + Eta + QStringLiteral(" )") + n1, den)};
+        return {Frac(QStringLiteral("TA = TL + "), QStringLiteral("( JM + JL/") + Eta + QStringLiteral(" )") + n1, den)};
     case 3:
-        return {Fraction(QStringLiteral("TA = "), QStringLiteral("TL"), Eta),
-                Fraction(QStringLiteral(" + "), QStringLiteral("( JM + JL/") + Eta + QStringLiteral(" )") + n1, den)};
+        return {Frac(QStringLiteral("TA = "), QStringLiteral("TL"), Eta),
+                Frac(QStringLiteral(" + "), QStringLiteral("( JM + JL/") + Eta + QStringLiteral(" )") + n1, den)};
     case 4:
-        return {Fraction(QStringLiteral("TA = TL + "), QStringLiteral("( JM + JL x ") + Eta + QStringLiteral(" )") + n1, den)};
+        return {Frac(QStringLiteral("TA = TL + "), QStringLiteral("( JM + JL x ") + Eta + QStringLiteral(" )") + n1, den)};
     default:
         return {};
     }
 }
 
-std::vector<formula::Piece> DecelFormula(int16_t code)
+FormulaPieces DecelFormula(int16_t code)
 {
-    using namespace formula;
-    const QString dn = QStringLiteral(" x ") + TwoPi + QStringLiteral(" x ( N1 - N2 ) ");
+        const QString dn = QStringLiteral(" x ") + TwoPi + QStringLiteral(" x ( N1 - N2 ) ");
     const QString den = QStringLiteral("60 x t3");
     switch (code) {
     case 1:
-        return {Indexed(QStringLiteral("TD = TL x ") + Eta, QStringLiteral("2")),
-                Fraction(QStringLiteral(" - "), QStringLiteral("( JM + JL x ") + Eta + QStringLiteral(" )") + dn, den)};
+        return {Idx(QStringLiteral("TD = TL x ") + Eta, QStringLiteral("2")),
+                Frac(QStringLiteral(" - "), QStringLiteral("( JM + JL x ") + Eta + QStringLiteral(" )") + dn, den)};
     case 2:
-        return {Fraction(QStringLiteral("TD = TL - "), QStringLiteral("( JM + JL/") + Eta + QStringLiteral(" )") + dn, den)};
+        return {Frac(QStringLiteral("TD = TL - "), QStringLiteral("( JM + JL/") + Eta + QStringLiteral(" )") + dn, den)};
     case 5:
-        return {Fraction(QStringLiteral("TD = TL - "), QStringLiteral("( JM - JL x ") + Eta + QStringLiteral(" )") + dn, den)};
+        return {Frac(QStringLiteral("TD = TL - "), QStringLiteral("( JM - JL x ") + Eta + QStringLiteral(" )") + dn, den)};
     default:
         return {};
     }
@@ -86,13 +84,13 @@ void DrawAccelDecelTorque(int16_t& fontSize)
     Put(QStringLiteral("a ) Acceleration torque"), size, 800, CurY() + Gap());
     FeedLines(2);
     const double yA = CurY();
-    formula::DrawLine({900, 0, AccelFormula(job.Result.AccelFormula)}, size);
+    DrawFormulaLine({900, 0, AccelFormula(job.Result.AccelFormula)}, size);
     DrawTorqueAgainstMax(job.Result.AccelTorque, size);
 
     FeedLines(job.Input.MachineType == MachineLift ? 2 : 3);
     Put(QStringLiteral("b ) Decelerating torque"), size, 800, CurY());
     FeedLines(2);
-    formula::DrawLine({900, 0, DecelFormula(job.Result.DecelFormula)}, size);
+    DrawFormulaLine({900, 0, DecelFormula(job.Result.DecelFormula)}, size);
     DrawTorqueAgainstMax(job.Result.DecelTorque, size);
 
     Put(QStringLiteral("JM  :Motor inertia ") + InertiaUnit, size, 6900, yA);
@@ -203,7 +201,7 @@ void DrawPatternChart(int16_t& fontSize)
     if (inverter)
         axis = in.SpeedUnit != 0 ? QStringLiteral("Speed [r/min]") : QStringLiteral("Speed [Hz]");
     Put(axis, size, 1000, CurY() - 11 * Gap());
-    if (CalcPage().OnPrinter())
+    if (CalcPage().OnPrinter)
         FeedLines(1);
     const std::array<double, 4> step = {2.2, 3.3, 1.8, 3.3};
     const std::array<const char*, 4> mark = {"1", "2", "4", "3"};

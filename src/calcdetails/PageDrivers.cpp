@@ -42,9 +42,9 @@ void Heading(const QString& text, double y, int16_t size) { Put(text, int16_t(si
 bool PageBreak()
 {
     CalcPageState& page = CalcPage();
-    if (!page.OnPrinter())
+    if (!page.OnPrinter)
         return true;
-    if (!page.PrinterPageBreak())
+    if (!page.PrinterPageBreak || !page.PrinterPageBreak())
         return false;
     Target().CurrentY = 300;
     PaintAtOwnSize(Target(), LogoPicture(), 0, 0);
@@ -250,7 +250,7 @@ void DrawPageHeader()
     const JobInputRec& in = Job().Input;
     plat::Surface& t = Target();
     double y = 200;
-    if (CalcPage().OnPrinter()) {
+    if (CalcPage().OnPrinter) {
         PaintAtOwnSize(t, LogoPicture(), 0, 0);
         t.SetFontUnderline(true);
         t.SetFontBold(true);

@@ -8,6 +8,7 @@
 
 #include "calcdetails/CalcPage.h"
 #include "common/FormulaDrawing.h"
+#include "common/NumberText.h"
 #include "common/TextProcs.h"
 #include "platform/Surface.h"
 

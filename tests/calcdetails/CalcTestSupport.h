@@ -20,6 +20,7 @@
 #include "platform/RecordingSurface.h"
 #include "sizing/CatalogFiles.h"
 #include "sizing/CatalogInputItems.h"
+#include "support/ProgramState.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -80,7 +81,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(temp.isValid());
-        Job() = JobState{};
+        ResetProgramState();
         SetCatalogDir(temp.path());
         CalcPageState& page = CalcPage();
         page.DrawTarget = &surface;
@@ -94,14 +95,14 @@ protected:
     {
         CalcPageState& page = CalcPage();
         page = CalcPageState{};
-        SetCatalogDir(QString());
-        Job() = JobState{};
+        ResetProgramState();
     }
 
     // The recording surface stands in for the printer: its page breaks are logged as
     // "newpage"; `cancelAt` (from 1) makes that break answer as after a Cancel.
     void PrintOnSurface(int cancelAt = 0)
     {
+        CalcPage().OnPrinter = true;
         CalcPage().PrinterPageBreak = [this, cancelAt] {
             ++breaks;
             if (breaks == cancelAt)

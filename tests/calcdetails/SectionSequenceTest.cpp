@@ -143,6 +143,7 @@ TEST_F(SectionSequenceTest, SectionsAndPageBreaksFollowTheJob)
         const QString label = QStringLiteral("drive %1 machine %2 SelErr %3 motion %4 regen %5 brake %6")
                                   .arg(c.drive).arg(c.machine).arg(c.selErr).arg(c.move).arg(c.regen).arg(c.brake);
         Prepare(c);
+        CalcPage().OnPrinter = false;
         CalcPage().PrinterPageBreak = {};
         EXPECT_EQ(DrawCalcPage(), PageEnd::Finished) << label.toStdString();
         QString screen = printed;
