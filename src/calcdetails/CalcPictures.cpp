@@ -65,8 +65,8 @@ constexpr double SpeedZero = 1860;
 constexpr double SpeedBottom = 3050;
 constexpr double N1 = 950, N2 = 1720, N4 = 2130, N3 = 2890;
 constexpr double TorqueTop = 3600;
-constexpr double TorqueZero = 4180;
-constexpr double TorqueBottom = 4760;
+constexpr double TorqueZero = 4130;
+constexpr double TorqueBottom = 4700;
 
 // The twelve segments' ends on the time axis.
 constexpr std::array<double, 13> SegmentX = {AxisX, 1300, 2100, 2400, 2800, 3100, 3450,
@@ -94,12 +94,13 @@ void Label(QPainter& p, double x, double y, const QString& text)
     p.drawText(QRectF(x - 300, y - 120, 600, 240), Qt::AlignCenter, text);
 }
 
-QImage DrawChart()
+QImage DrawChart(int shift)
 {
-    QImage image = MakeImage(6300, 4800);
+    QImage image = MakeImage(6300, 4800 + shift);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(DotsPerTwip, DotsPerTwip);
+    p.translate(0, shift);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(150);
     p.setFont(font);
@@ -135,7 +136,7 @@ QImage DrawChart()
     p.setPen(axis);
     Arrow(p, {AxisX, TorqueBottom}, {AxisX, TorqueTop});
     Arrow(p, {AxisX, TorqueZero}, {EndX + 100, TorqueZero});
-    const std::array<double, 12> torque = {-430, -80, 330, -90, 300, 0, 430, 90, -330, 80, -300, 0};
+    const std::array<double, 12> torque = {-380, -80, 300, -90, 270, 0, 380, 90, -300, 80, -270, 0};
     QPolygonF torqueLine;
     for (size_t i = 0; i < 12; ++i) {
         const double y = TorqueZero + torque[i];
@@ -148,7 +149,7 @@ QImage DrawChart()
         if (torque[i] == 0)
             continue;
         const double x = (SegmentX[i] + SegmentX[i + 1]) / 2;
-        const double y = TorqueZero + torque[i] + (torque[i] < 0 ? -150 : 150);
+        const double y = TorqueZero + torque[i] + (torque[i] < 0 ? -130 : 130);
         Label(p, x, y, QStringLiteral("T%1").arg(i + 1));
     }
     return image;
@@ -162,10 +163,11 @@ const QImage& LogoPicture()
     return logo;
 }
 
-const QImage& PatternChartPicture()
+const QImage& PatternChartPicture(bool printer)
 {
-    static const QImage chart = DrawChart();
-    return chart;
+    static const QImage screen = DrawChart(0);
+    static const QImage paper = DrawChart(PrinterChartShift);
+    return printer ? paper : screen;
 }
 
 double PictureWidthTwips(const QImage& picture)

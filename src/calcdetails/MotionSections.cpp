@@ -168,7 +168,7 @@ void DrawPatternChart(int16_t& fontSize)
         speed[i] = first + QStringLiteral("(") + second + QStringLiteral(")");
     }
 
-    PaintAtOwnSize(Target(), PatternChartPicture(), 500, y0 + Gap());
+    PaintAtOwnSize(Target(), PatternChartPicture(CalcPage().OnPrinter), 500, y0 + Gap());
 
     if (inverter) {
         Put(QStringLiteral("Speed [Hz](r/min)"), size, 7550, CurY() + 2 * Gap());

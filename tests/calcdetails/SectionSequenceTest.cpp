@@ -21,7 +21,7 @@ QString Sequence(const QStringList& log)
     for (const QString& line : log) {
         if (line == QStringLiteral("newpage")) {
             tokens << QStringLiteral("|");
-        } else if (line.startsWith(QStringLiteral("picture")) && line.endsWith(QStringLiteral(" 6300 4800"))) {
+        } else if (line.startsWith(QStringLiteral("picture 500 ")) && line.contains(QStringLiteral(" 6300 "))) {
             tokens << QStringLiteral("chart");
         } else {
             LoggedText t;
