@@ -107,6 +107,13 @@ FrmDtCalc::FrmDtCalc()
     Move(0, 0, 10785, 8595);
 }
 
+FrmDtCalc::~FrmDtCalc()
+{
+    // The page's state never points at a surface that is gone.
+    if (CalcPage().DrawTarget == PicCalc)
+        CalcPage().DrawTarget = nullptr;
+}
+
 void FrmDtCalc::OnLoad()
 {
     JobState& job = Job();

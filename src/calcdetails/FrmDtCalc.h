@@ -18,6 +18,7 @@ class FrmDtCalc : public plat::Form {
     Q_OBJECT
 public:
     FrmDtCalc();
+    ~FrmDtCalc() override;
 
     QPushButton* CmdPrint;
     QPushButton* CmdCancel; // "Back"
