@@ -11,7 +11,9 @@
 #include <cmath>
 
 #include "calcdetails/CalcPage.h"
+#include "calcdetails/CalcPictures.h"
 #include "calcdetails/CalcSections.h"
+#include "calcdetails/PagedSurface.h"
 #include "job/JobState.h"
 #include "platform/MsgBox.h"
 #include "platform/NamedControls.h"
@@ -32,26 +34,37 @@ constexpr double DrawingHeight = 40000;
 
 int Whole(double v) { return int(std::nearbyint(v)); }
 
-// The drawing state while the page prints, put back whatever happens.
+// The drawing state while the page prints, put back whatever happens. The page draws on the
+// printer through a paged surface, which carries a line that runs past a sheet's bottom over
+// to the next sheet.
 class PrinterTargetScope {
 public:
-    PrinterTargetScope(plat::PrinterSurface& printer, plat::Surface* screen) : screen_(screen)
+    PrinterTargetScope(plat::PrinterSurface& printer, plat::Surface* screen)
+        : screen_(screen), paged_(printer, LogoPicture())
     {
-        CalcPage().DrawTarget = &printer;
-        CalcPage().OnPrinter = true;
-        CalcPage().PrinterPageBreak = [&printer] { return PrintPageBreak(printer); };
+        CalcPageState& page = CalcPage();
+        page.DrawTarget = &paged_;
+        page.OnPrinter = true;
+        page.PrinterPageBreak = [this, &printer] {
+            if (!PrintPageBreak(printer))
+                return false;
+            paged_.PageStarted();
+            return true;
+        };
     }
     ~PrinterTargetScope()
     {
-        CalcPage().DrawTarget = screen_;
-        CalcPage().OnPrinter = false;
-        CalcPage().PrinterPageBreak = {};
+        CalcPageState& page = CalcPage();
+        page.DrawTarget = screen_;
+        page.OnPrinter = false;
+        page.PrinterPageBreak = {};
     }
     PrinterTargetScope(const PrinterTargetScope&) = delete;
     PrinterTargetScope& operator=(const PrinterTargetScope&) = delete;
 
 private:
     plat::Surface* screen_;
+    PagedSurface paged_;
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include "common/FormulaDrawing.h"
+
 using namespace calctest;
 
 namespace {
@@ -78,6 +80,33 @@ TEST_F(PagePrintTest, InverterPageEndsWithTheBrakingResistorOnItsOwnSheet)
     const QString third = PdfPageText(pdf, 3);
     EXPECT_TRUE(third.contains(QStringLiteral("VI ) Selection of braking resistor")));
     EXPECT_TRUE(third.contains(QStringLiteral("= 1.25E+1 [%]")));
+}
+
+// A section longer than what is left of a sheet goes on on the next one: nothing runs off.
+void FiftyRows(int16_t& size)
+{
+    plat::Surface& t = CalcTarget();
+    for (int i = 1; i <= 50; ++i)
+        DrawFormulaText(QStringLiteral("row %1 of the load inertia").arg(i), size, t, 900, NextLineY(1));
+}
+
+TEST_F(PagePrintTest, LongSectionGoesOnOnTheNextSheet)
+{
+    FillServoJob(temp.path());
+    CalcPage().LoadInertiaPainter = FiftyRows;
+    FrmDtCalc* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    PrintToPdf(page, pdf);
+    EXPECT_TRUE(answers.Shown().empty());
+    QString all;
+    for (int sheet = 1; sheet <= 4; ++sheet)
+        all += PdfPageText(pdf, sheet);
+    for (int i = 1; i <= 50; ++i)
+        EXPECT_TRUE(all.contains(QStringLiteral("row %1 of the load inertia").arg(i))) << i;
+    EXPECT_FALSE(PdfPageText(pdf, 1).contains(QStringLiteral("row 50 ")));
+    EXPECT_TRUE(PdfPageText(pdf, 2).contains(QStringLiteral("II ) Load torque")));
+    EXPECT_TRUE(PdfPageText(pdf, 3).contains(QStringLiteral("III ) Acceleration and deceleration torque")));
+    EXPECT_TRUE(PdfPageText(pdf, 5).isEmpty());
 }
 
 // Cancel pressed at any point of the drawing, from the first piece to the last, discards the
