@@ -57,6 +57,13 @@ void SetLineGap()
     CalcPage().LineGap = int16_t(std::nearbyint(0.9 * Target().TextHeight(QStringLiteral("A"))));
 }
 
+// A section drawn by a painter of the load formulas (none set: nothing drawn).
+void Paint(SectionPainter painter, int16_t& size)
+{
+    if (painter)
+        painter(size);
+}
+
 // The job's values that choose a table entry, checked before anything is drawn.
 void CheckJob()
 {
@@ -77,7 +84,7 @@ Stop ServoSections(int16_t& size)
 
     Heading(QStringLiteral("I ) Load inertia"), CurY() + Gap(), size);
     FeedLines(1);
-    page.LoadInertiaPainter(size);
+    Paint(page.LoadInertiaPainter, size);
     if (type != MachineManualCalc) {
         FeedLines(2);
         DrawPulleyInertia(size);
@@ -89,7 +96,7 @@ Stop ServoSections(int16_t& size)
 
     Heading(QStringLiteral("II ) Load torque"), CurY() + Gap(), size);
     FeedLines(1);
-    page.LoadTorquePainter(size);
+    Paint(page.LoadTorquePainter, size);
     FeedLines(2);
     if (err == 1 || err == 2)
         return Stop::Yes;
@@ -158,7 +165,7 @@ Stop InverterSections(int16_t& size)
     FeedUnlessLift();
     Heading(QStringLiteral("I ) Load inertia"), CurY(), size);
     FeedLines(1);
-    page.LoadInertiaPainter(size);
+    Paint(page.LoadInertiaPainter, size);
     if (type != MachineManualCalc) {
         FeedLines(2);
         DrawPulleyInertia(size);
@@ -169,7 +176,7 @@ Stop InverterSections(int16_t& size)
     FeedUnlessLift();
     Heading(QStringLiteral("II ) Load torque"), CurY(), size);
     FeedLines(1);
-    page.LoadTorquePainter(size);
+    Paint(page.LoadTorquePainter, size);
     FeedLines(2);
 
     FeedUnlessLift();
