@@ -1,14 +1,11 @@
 #include "calcdetails/FrmDtCalc.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
 
 #include "calcdetails/CalcPage.h"
 #include "calcdetails/CalcPictures.h"
@@ -17,6 +14,7 @@
 #include "job/JobState.h"
 #include "platform/MsgBox.h"
 #include "platform/NamedControls.h"
+#include "platform/PageKit.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
@@ -27,12 +25,10 @@
 
 namespace {
 
-// The page's first 500 twips stay scrolled out of view on the left (in pixels).
+// The page's first 500 twips stay out of view on the left (in pixels, as the page always had it).
 constexpr double HiddenLeft = 500.0 / 15.0;
 // The surface is this tall before the drawing, so nothing of a long page is clipped.
 constexpr double DrawingHeight = 40000;
-
-int Whole(double v) { return int(std::nearbyint(v)); }
 
 // The drawing state while the page prints, put back whatever happens. The page draws on the
 // printer through a paged surface, which carries a line that runs past a sheet's bottom over
@@ -74,24 +70,17 @@ FrmDtCalc::FrmDtCalc()
     setObjectName(ScreenName::FrmDtCalc);
     menuBar()->hide();
     QWidget* c = Client();
-    const QColor tip = plat::VbColor(0x80000018);
 
     CmdPrint = plat::MakeButton(QStringLiteral("CmdPrint"), QStringLiteral("Print"), c, 8280, 6720, 855, 495);
     CmdCancel = plat::MakeButton(QStringLiteral("CmdCancel"), QStringLiteral("Back"), c, 9360, 6720, 855, 495);
     connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
 
-    Picture1 = new QWidget(c);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAutoFillBackground(true);
-    QPalette pal = Picture1->palette();
-    pal.setColor(QPalette::Window, tip);
-    Picture1->setPalette(pal);
-    plat::Place(Picture1, 360, 240, 6945, 7035);
+    Picture1 = plat::MakeViewport(QStringLiteral("Picture1"), c, 360, 240, 6945, 7035);
 
     PicCalc = new plat::PictureBox(Picture1);
     PicCalc->setObjectName(QStringLiteral("PicCalc"));
-    PicCalc->SetBackColor(tip);
+    PicCalc->SetBackColor(Picture1->palette().color(QPalette::Window));
     PicCalc->SetFontName(QStringLiteral("Arial"));
     PicCalc->SetFontSize(8.25);
     plat::Place(PicCalc, 0, 0, 12000, 35000);
@@ -106,16 +95,10 @@ FrmDtCalc::FrmDtCalc()
     VScroll1->setSingleStep(10);
     VScroll1->setPageStep(160);
     plat::Place(VScroll1, 7320, 240, 255, 6975);
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
-    // A scroll bar never keeps the focus: it goes to Back at once.
-    for (QScrollBar* bar : {HScroll1, VScroll1}) {
+    for (QScrollBar* bar : {HScroll1, VScroll1})
         bar->setFocusPolicy(Qt::NoFocus);
-        bar->installEventFilter(this);
-    }
-    // The wheel over the page scrolls it.
-    Picture1->installEventFilter(this);
-    PicCalc->installEventFilter(this);
+    scrolled_ = new plat::ScrolledPage(this, Picture1, PicCalc, HScroll1, VScroll1, CmdPrint, CmdCancel,
+                                       int(HiddenLeft));
 
     Move(0, 0, 10785, 8595);
 }
@@ -195,42 +178,7 @@ void FrmDtCalc::CmdPrint_Click()
                      QStringLiteral("Printer error"));
 }
 
-void FrmDtCalc::OnResize()
-{
-    QWidget* c = Client();
-    const int innerW = c->width();
-    const int innerH = c->height();
-    Picture1->resize(std::max(0, width() - 100), std::max(0, height() - 100));
-    const int a = Whole(innerH - HScroll1->height() - 50);
-    const int b = Whole(innerW - VScroll1->width() - 200);
-    if (innerW - VScroll1->width() < 0 && innerH - HScroll1->height() < 0)
-        return;
-    HScroll1->hide();
-    VScroll1->hide();
-    if (a >= 1 && b >= 1)
-        Picture1->setGeometry(20, 20, std::min(b, 700), a);
-    if (b < 0)
-        Picture1->resize(0, Picture1->height());
-    const int w = Picture1->width();
-    const int h = Picture1->height();
-    CmdPrint->move(w + 72, h - 7);
-    CmdCancel->move(w + 135, h - 7);
-    PicCalc->move(Whole(-HiddenLeft), 0);
-    HScroll1->setGeometry(20, h + 20, w, HScroll1->height());
-    VScroll1->setGeometry(w + 20, 20, VScroll1->width(), h);
-    const int hMax = Whole(PicCalc->width() - w - HiddenLeft);
-    const int vMax = Whole(PicCalc->height() - h - HiddenLeft);
-    HScroll1->setRange(0, std::max(0, hMax));
-    VScroll1->setRange(0, std::max(0, vMax));
-    if (h < PicCalc->height())
-        VScroll1->show();
-    if (PicCalc->width() - HiddenLeft > w)
-        HScroll1->show();
-}
-
-void FrmDtCalc::HScroll1_Change() { PicCalc->move(Whole(-HScroll1->value() - HiddenLeft), PicCalc->y()); }
-
-void FrmDtCalc::VScroll1_Change() { PicCalc->move(PicCalc->x(), -std::abs(VScroll1->value())); }
+void FrmDtCalc::OnResize() { scrolled_->Resize(); }
 
 void FrmDtCalc::keyPressEvent(QKeyEvent* event)
 {
@@ -239,17 +187,4 @@ void FrmDtCalc::keyPressEvent(QKeyEvent* event)
         return;
     }
     plat::Form::keyPressEvent(event);
-}
-
-bool FrmDtCalc::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((watched == HScroll1 || watched == VScroll1) && event->type() == QEvent::FocusIn) {
-        CmdCancel->setFocus();
-        return false;
-    }
-    if ((watched == Picture1 || watched == PicCalc) && event->type() == QEvent::Wheel && VScroll1->isVisible()) {
-        QApplication::sendEvent(VScroll1, event);
-        return true;
-    }
-    return plat::Form::eventFilter(watched, event);
 }

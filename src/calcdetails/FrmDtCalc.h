@@ -6,12 +6,13 @@
 
 #include "platform/Form.h"
 
+class QFrame;
 class QPushButton;
 class QScrollBar;
-class QWidget;
 
 namespace plat {
 class PictureBox;
+class ScrolledPage;
 }
 
 class FrmDtCalc : public plat::Form {
@@ -22,15 +23,13 @@ public:
 
     QPushButton* CmdPrint;
     QPushButton* CmdCancel; // "Back"
-    QWidget* Picture1;      // the viewport
+    QFrame* Picture1;       // the viewport
     plat::PictureBox* PicCalc;
     QScrollBar* HScroll1;
     QScrollBar* VScroll1;
 
     void CmdPrint_Click();
     void CmdCancel_Click();
-    void HScroll1_Change();
-    void VScroll1_Change();
 
 protected:
     void OnLoad() override;
@@ -38,9 +37,10 @@ protected:
     void OnUnload(bool& cancel) override;
     void OnResize() override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The height of the drawing surface, in twips.
     void SetSurfaceHeight(double twips);
+
+    plat::ScrolledPage* scrolled_;
 };

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFrame>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
