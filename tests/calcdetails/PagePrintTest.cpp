@@ -94,10 +94,11 @@ TEST_F(PagePrintTest, LongSectionGoesOnOnTheNextSheet)
 {
     FillServoJob(temp.path());
     CalcPage().LoadInertiaPainter = FiftyRows;
+    CalcPage().LoadTorquePainter = nullptr; // the page's length is the test's own
     FrmDtCalc* page = OpenPage();
     ASSERT_NE(page, nullptr);
     PrintToPdf(page, pdf);
-    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_TRUE(answers.Shown().empty()) << answers.Shown()[0].text.toStdString();
     QString all;
     for (int sheet = 1; sheet <= 4; ++sheet)
         all += PdfPageText(pdf, sheet);
