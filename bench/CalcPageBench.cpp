@@ -9,7 +9,7 @@
 #include "calcdetails/CalcSections.h"
 #include "calcdetails/PagedSurface.h"
 #include "calcdetails/CalcPictures.h"
-#include "frame/ScreenRegistry.h"
+#include "job/Constructions.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "platform/RecordingSurface.h"
@@ -37,9 +37,9 @@ bool PrepareJob(const QString& dir)
     QStringList motorBox;
     if (!samplejobs::ServoSeries(QStringLiteral("Tern"), QStringLiteral("TNL"), &series, &motorBox))
         return false;
-    const MachineTableRow& row = MachineTableFor(job.Input.MachineType);
-    job.Input.ItemCount = int16_t(row.itemCount[1]);
-    job.Input.MaterialCount = int16_t(row.materialCount[1]);
+    const ConstructionRow& row = ConstructionOf(job.Input.MachineType);
+    job.Input.ItemCount = row.ItemCount[DriveColumn(DriveServo)];
+    job.Input.MaterialCount = row.MaterialCount[DriveColumn(DriveServo)];
     job.GearItemIndex = 100;
     CalcVars cv;
     RunCalculation(job, cv, {series, {}, motorBox});

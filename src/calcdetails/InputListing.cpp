@@ -6,6 +6,7 @@
 #include "calcdetails/CalcSections.h"
 #include "calcdetails/SectionDrawing.h"
 #include "common/NumberText.h"
+#include "job/Constructions.h"
 #include "job/JobState.h"
 #include "sizing/CatalogInputItems.h"
 
@@ -125,7 +126,7 @@ void DrawInputListing(int16_t& fontSize)
     if (in.MovePtrnKind == 3) {
         DrawRow(extra, QStringLiteral("Inclination angle"), NumText(in.InclineAngle), QStringLiteral("[\u00B0]"),
                 QStringLiteral("\u03B8"), fontSize);
-    } else if (in.DriveKind == 1 && in.MovePtrnKind == 0) {
+    } else if (in.DriveKind == DriveInverter && in.MovePtrnKind == 0) {
         const bool rpm = in.ContSpeedUnit != 0;
         DrawRow(extra, rpm ? QStringLiteral("Revolutions per minute") : QStringLiteral("Frequency"),
                 NumText(in.ContSpeed), rpm ? QStringLiteral("[r/min]") : QStringLiteral("[Hz]"), QStringLiteral("N"),
@@ -161,7 +162,7 @@ void DrawResultBlock(int16_t& fontSize)
 
     const QString kw = QStringLiteral("kW");
     const QString qty = QStringLiteral("Q'ty");
-    if (Job().Input.DriveKind == 1) {
+    if (Job().Input.DriveKind == DriveInverter) {
         DrawProductRow(QStringLiteral("Inverter type"), ProductText(r.DriveType.Text(), NumText(r.DriveKw) + kw), size);
         DrawProductRow(QStringLiteral("Braking unit type"),
                        ProductText(r.BrakeUnitType.Text(), QString::number(r.BrakeUnitQty) + qty), size);

@@ -10,6 +10,7 @@
 #include "calcdetails/FormulaLine.h"
 #include "calcdetails/SectionDrawing.h"
 #include "common/NumberText.h"
+#include "job/Constructions.h"
 #include "job/JobState.h"
 
 using namespace calcdraw;
@@ -140,7 +141,7 @@ void DrawPatternChart(int16_t& fontSize)
     const JobInputRec& in = job.Input;
     const JobResultRec& r = job.Result;
     const int16_t size = fontSize;
-    const bool inverter = in.DriveKind == 1;
+    const bool inverter = in.DriveKind == DriveInverter;
 
     std::array<float, 16> cell{};
     for (size_t i = 0; i < cell.size(); ++i)

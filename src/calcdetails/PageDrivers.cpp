@@ -9,6 +9,7 @@
 #include "calcdetails/CalcPictures.h"
 #include "calcdetails/CalcSections.h"
 #include "calcdetails/SectionDrawing.h"
+#include "job/Constructions.h"
 #include "job/JobState.h"
 
 using namespace calcdraw;
@@ -270,7 +271,7 @@ void DrawPageHeader()
     }
 
     QString suffix;
-    if (in.DriveKind == 1) {
+    if (in.DriveKind == DriveInverter) {
         if (in.MovePtrnKind == 3)
             suffix = QStringLiteral("( Inclination )");
     } else {
@@ -289,5 +290,5 @@ void DrawPageHeader()
 
 PageEnd DrawServoPage() { return DrawPage(false); }
 PageEnd DrawInverterPage() { return DrawPage(true); }
-PageEnd DrawCalcPage() { return Job().Input.DriveKind == 1 ? DrawInverterPage() : DrawServoPage(); }
+PageEnd DrawCalcPage() { return Job().Input.DriveKind == DriveInverter ? DrawInverterPage() : DrawServoPage(); }
 QString CalcPageError() { return LastError(); }

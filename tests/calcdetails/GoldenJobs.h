@@ -5,11 +5,13 @@
 
 #include "CalcTestSupport.h"
 
+#include "job/Constructions.h"
+
 namespace calctest {
 
 inline void FillServoJob(const QString& catalogueDir)
 {
-    WriteInputItems(catalogueDir, 2, MachineBallScrew,
+    WriteInputItems(catalogueDir, DriveServo, MachineBallScrew,
                     {{"Screw lead", "mm", "P", 1},
                      {"Total gear ratio", "-", "1/R", 2},
                      {"Load inertia", "x10^-4 kg\u00B7m\uFF3E2", "JL", 3},
@@ -22,7 +24,7 @@ inline void FillServoJob(const QString& catalogueDir)
     job.GearItemIndex = 1;
     JobInputRec& in = job.Input;
     in.SiUnits = true;
-    in.DriveKind = 2;
+    in.DriveKind = DriveServo;
     in.MachineType = MachineBallScrew;
     in.ItemCount = 7;
     in.MaterialCount = 1;
@@ -78,7 +80,7 @@ inline void FillServoJob(const QString& catalogueDir)
 
 inline void FillInverterJob(const QString& catalogueDir)
 {
-    WriteInputItems(catalogueDir, 1, MachineCarrierCar,
+    WriteInputItems(catalogueDir, DriveInverter, MachineCarrierCar,
                     {{"Weight of cart", "kg", "W0", 1},
                      {"Max. load", "kg", "W", 2},
                      {"Wheel diameter", "mm", "D", 3},
@@ -91,7 +93,7 @@ inline void FillInverterJob(const QString& catalogueDir)
     job.GearItemIndex = 3;
     JobInputRec& in = job.Input;
     in.SiUnits = true;
-    in.DriveKind = 1;
+    in.DriveKind = DriveInverter;
     in.MachineType = MachineCarrierCar;
     in.ItemCount = 8;
     in.MaterialCount = 0;
