@@ -1,0 +1,187 @@
+#include "calcdetails/LoadFormulaKit.h"
+
+#include <cmath>
+
+#include "common/FormulaDrawing.h"
+#include "common/TextProcs.h"
+#include "job/JobState.h"
+#include "platform/Surface.h"
+#include "sizing/ServoLoadShared.h"
+
+namespace loadf {
+
+namespace {
+plat::Surface* target = nullptr;
+double lineGap = 0;
+} // namespace
+
+void UseTarget(plat::Surface* t, double gap)
+{
+    target = t;
+    lineGap = gap;
+}
+
+plat::Surface& Target() { return *target; }
+double Gap() { return lineGap; }
+
+Pieces operator+(Pieces first, const Pieces& more)
+{
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+void DrawPieces(const Pieces& pieces, int16_t size)
+{
+    plat::Surface& t = Target();
+    for (const Piece& p : pieces) {
+        switch (p.kind) {
+        case Piece::Text:
+            DrawFormulaText(p.a, size, t, t.CurrentX, t.CurrentY);
+            break;
+        case Piece::Fraction:
+            DrawFraction(p.a, p.b, p.c, size, t, t.CurrentX, t.CurrentY);
+            break;
+        case Piece::PerThousand:
+            DrawIndexedFraction(p.a, QString(), p.b, QString(), QStringLiteral("10"), QStringLiteral("3"), size, t,
+                                t.CurrentX, t.CurrentY);
+            break;
+        case Piece::Indexed:
+            DrawIndexedText(p.a, p.b, size, t, t.CurrentX, t.CurrentY);
+            break;
+        }
+    }
+}
+
+void DrawLine(const Pieces& pieces, int16_t size, int gaps)
+{
+    plat::Surface& t = Target();
+    t.CurrentX = 900;
+    t.CurrentY = t.CurrentY + gaps * Gap();
+    DrawPieces(pieces, size);
+}
+
+void Feed(int lines) { FeedFormulaLine(lines, Target()); }
+
+void NewLineText(const QString& text, int16_t size, int gaps)
+{
+    plat::Surface& t = Target();
+    DrawFormulaText(text, size, t, 900, t.CurrentY + gaps * Gap());
+}
+
+void ContinueText(const QString& text, int16_t size)
+{
+    plat::Surface& t = Target();
+    DrawFormulaText(text, size, t, t.CurrentX, t.CurrentY);
+}
+
+void SpeedLegend(const QString& tail, int16_t size)
+{
+    plat::Surface& t = Target();
+    DrawIndexedText(QStringLiteral("V :πD/10"), QStringLiteral("3"), size, t, t.CurrentX + 700, t.CurrentY);
+    ContinueText(tail, size);
+}
+
+Pieces RadiusTail() { return {Frac(" x ( ", "D", "2"), PerK(" x ", "1"), Txt(" ) x (1/R)")}; }
+
+void TableMassNote(int16_t size)
+{
+    Feed(2);
+    NewLineText(QStringLiteral("Note. Wg = W1 + W2"), size, 0);
+    NewLineText(QStringLiteral("(Table )"), size);
+    DrawLine({Frac("W1 = πρ x ( ", "D", "2"), PerK(" x ", "1"), Idx(" ) ", "2"), PerK(" x ", "L")}, size);
+    NewLineText(QStringLiteral("(Work palette)"), size, 2);
+    NewLineText(QStringLiteral("W2 = n x W"), size);
+}
+
+void CaseHeading(const QString& heading, int16_t size)
+{
+    plat::Surface& t = Target();
+    DrawFormulaText(heading, size, t, 800, t.CurrentY + Gap());
+}
+
+QString LiftCaseHeading(int caseIndex)
+{
+    switch (caseIndex) {
+    case 0: return QStringLiteral("(1) At lift-up ( TL1 )");
+    case 1: return QStringLiteral("(2) At pull-down ( TL2 ) ");
+    default: return QStringLiteral("(3) At stop ( TL3 ) ");
+    }
+}
+
+void InertiaValueLine(const QString& prefix, float jl, int16_t size)
+{
+    NewLineText(prefix + FormatSciNumber(jl) + QString::fromUtf8("[kg·m²]"), size);
+}
+
+void Gd2Line(const QString& tail, float jl, int16_t size)
+{
+    if (Job().Input.SiUnits)
+        return;
+    Feed(1);
+    plat::Surface& t = Target();
+    DrawIndexedText(QStringLiteral("GD"), QStringLiteral("2"), size, t, 900, t.CurrentY + Gap());
+    const float gd2 = 4.0f * jl;
+    ContinueText(tail + FormatSciNumber(gd2) + QString::fromUtf8(" [kgf·m²]"), size);
+}
+
+void TorqueValueLine(const QString& prefix, float v, int16_t size)
+{
+    NewLineText(prefix + FormatSciNumber(v) + QString::fromUtf8(" [N·m]"), size);
+}
+
+void KgfTorqueLine(const QString& label, const QString& symbol, float v, int16_t size)
+{
+    DrawLine({Frac(label, symbol, QStringLiteral("9.81"))}, size);
+    const float kgf = static_cast<float>(static_cast<double>(v) / 9.81);
+    ContinueText(QStringLiteral(" = ") + FormatSciNumber(kgf) + QString::fromUtf8(" [kgf·m]"), size);
+}
+
+void MksTorqueLine(const QString& label, const QString& symbol, float v, int16_t size)
+{
+    if (Job().Input.SiUnits)
+        return;
+    Feed(1);
+    KgfTorqueLine(label, symbol, v, size);
+}
+
+QString KgfLabel(const QString& symbol) { return QStringLiteral("Tl") + symbol.mid(2) + QStringLiteral(" = "); }
+
+void TorqueValueBlock(const QString& symbol, float v, int16_t size)
+{
+    Feed(1);
+    TorqueValueLine(QStringLiteral("   = "), v, size);
+    MksTorqueLine(KgfLabel(symbol), symbol, v, size);
+}
+
+void RatedTorqueLine(const QString& tail, int16_t size)
+{
+    Feed(2);
+    DrawLine({Frac(QString(), QStringLiteral("TL"), QStringLiteral("TR"))}, size, 0);
+    ContinueText(QStringLiteral(" x 100 = ") + FormatSciNumber(Job().Result.ResultValue[4]) + tail, size);
+}
+
+float Item(const JobInputRec& in, int k)
+{
+    if (k < 0 || k >= static_cast<int>(in.MachineData.size()))
+        return 0.0f;
+    return in.MachineData[k];
+}
+
+TorqueForms ServoForms(const JobInputRec& in, int itemW, int itemMu, int itemWc)
+{
+    const ServoLiftTerms terms = ServoLiftTermsOf(ServoMotionOf(in), in, Item(in, itemMu), Item(in, itemW), Item(in, itemWc));
+    return {terms.UpDividesEta, !terms.DownMultipliesEta};
+}
+
+TorqueForms InverterInclinedForms(const JobInputRec& in, double mass1, double mass2, float mu, float wc)
+{
+    const float theta = static_cast<float>(static_cast<double>(in.InclineAngle) * 3.14159 / 180.0);
+    const double s = std::sin(static_cast<double>(theta));
+    const double c = std::cos(static_cast<double>(theta));
+    const double m = mu;
+    const float p1 = static_cast<float>((s + m * c) * mass1);
+    const float p2 = static_cast<float>((s - m * c) * mass2);
+    return {p1 >= wc, p2 < wc};
+}
+
+} // namespace loadf

@@ -1,0 +1,76 @@
+#include "calcdetails/LoadFormulas.h"
+
+#include "calcdetails/LoadPainters.h"
+#include "job/JobState.h"
+
+namespace {
+
+using Painter = void (*)(int16_t&);
+
+// The painters by MachineType 0 to 11; nullptr where the drive does not serve the construction.
+constexpr Painter ServoInertia[12] = {nullptr,
+                                      nullptr,
+                                      nullptr,
+                                      nullptr,
+                                      DrawServoTableInertia,
+                                      DrawServoFeedRollInertia,
+                                      DrawServoMainAxisInertia,
+                                      DrawServoBallScrewInertia,
+                                      DrawServoRackInertia,
+                                      DrawServoConveyorInertia,
+                                      DrawServoChainInertia,
+                                      DrawServoManualInertia};
+constexpr Painter InverterInertia[12] = {DrawInverterCarrierInertia,
+                                         DrawInverterLiftInertia,
+                                         nullptr,
+                                         nullptr,
+                                         DrawInverterTableInertia,
+                                         DrawInverterFeedRollInertia,
+                                         DrawInverterMainAxisInertia,
+                                         DrawInverterBallScrewInertia,
+                                         nullptr,
+                                         DrawInverterConveyorInertia,
+                                         nullptr,
+                                         DrawInverterManualInertia};
+constexpr Painter ServoTorque[12] = {nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     DrawServoTableTorque,
+                                     DrawServoFeedRollTorque,
+                                     DrawServoMainAxisTorque,
+                                     DrawServoBallScrewTorque,
+                                     DrawServoRackTorque,
+                                     DrawServoConveyorTorque,
+                                     DrawServoChainTorque,
+                                     DrawServoManualTorque};
+constexpr Painter InverterTorque[12] = {DrawInverterCarrierTorque,
+                                        DrawInverterLiftTorque,
+                                        nullptr,
+                                        nullptr,
+                                        DrawInverterTableTorque,
+                                        DrawInverterFeedRollTorque,
+                                        DrawInverterMainAxisTorque,
+                                        DrawInverterBallScrewTorque,
+                                        nullptr,
+                                        DrawInverterConveyorTorque,
+                                        nullptr,
+                                        DrawInverterManualTorque};
+
+// The page of the inverter for DriveKind 1, the servo page for any other value; a MachineType
+// outside 0 to 11 (a damaged job file) draws nothing.
+void Run(const Painter (&servo)[12], const Painter (&inverter)[12], int16_t& fontSize)
+{
+    const JobInputRec& in = Job().Input;
+    if (in.MachineType < 0 || in.MachineType > 11)
+        return;
+    const Painter p = in.DriveKind == 1 ? inverter[in.MachineType] : servo[in.MachineType];
+    if (p)
+        p(fontSize);
+}
+
+} // namespace
+
+void DrawLoadInertiaPainter(int16_t& fontSize) { Run(ServoInertia, InverterInertia, fontSize); }
+
+void DrawLoadTorquePainter(int16_t& fontSize) { Run(ServoTorque, InverterTorque, fontSize); }
