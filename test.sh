@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup.sh
+./tools/check-layers.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

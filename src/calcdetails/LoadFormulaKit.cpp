@@ -2,62 +2,28 @@
 
 #include <cmath>
 
+#include "calcdetails/CalcPage.h"
 #include "common/FormulaDrawing.h"
-#include "common/TextProcs.h"
+#include "common/NumberText.h"
 #include "job/JobState.h"
 #include "platform/Surface.h"
 #include "sizing/ServoLoadShared.h"
 
 namespace loadf {
 
-namespace {
-plat::Surface* target = nullptr;
-double lineGap = 0;
-} // namespace
+plat::Surface& Target() { return *CalcPage().DrawTarget; }
+double Gap() { return CalcPage().LineGap; }
 
-void UseTarget(plat::Surface* t, double gap)
-{
-    target = t;
-    lineGap = gap;
-}
-
-plat::Surface& Target() { return *target; }
-double Gap() { return lineGap; }
-
-Pieces operator+(Pieces first, const Pieces& more)
+FormulaPieces operator+(FormulaPieces first, const FormulaPieces& more)
 {
     first.insert(first.end(), more.begin(), more.end());
     return first;
 }
 
-void DrawPieces(const Pieces& pieces, int16_t size)
+void DrawLine(const FormulaPieces& pieces, int16_t size, int gaps)
 {
     plat::Surface& t = Target();
-    for (const Piece& p : pieces) {
-        switch (p.kind) {
-        case Piece::Text:
-            DrawFormulaText(p.a, size, t, t.CurrentX, t.CurrentY);
-            break;
-        case Piece::Fraction:
-            DrawFraction(p.a, p.b, p.c, size, t, t.CurrentX, t.CurrentY);
-            break;
-        case Piece::PerThousand:
-            DrawIndexedFraction(p.a, QString(), p.b, QString(), QStringLiteral("10"), QStringLiteral("3"), size, t,
-                                t.CurrentX, t.CurrentY);
-            break;
-        case Piece::Indexed:
-            DrawIndexedText(p.a, p.b, size, t, t.CurrentX, t.CurrentY);
-            break;
-        }
-    }
-}
-
-void DrawLine(const Pieces& pieces, int16_t size, int gaps)
-{
-    plat::Surface& t = Target();
-    t.CurrentX = 900;
-    t.CurrentY = t.CurrentY + gaps * Gap();
-    DrawPieces(pieces, size);
+    DrawFormulaPieces(t, size, 900, t.CurrentY + gaps * Gap(), pieces);
 }
 
 void Feed(int lines) { FeedFormulaLine(lines, Target()); }
@@ -81,14 +47,14 @@ void SpeedLegend(const QString& tail, int16_t size)
     ContinueText(tail, size);
 }
 
-Pieces RadiusTail() { return {Frac(" x ( ", "D", "2"), PerK(" x ", "1"), Txt(" ) x (1/R)")}; }
+FormulaPieces RadiusTail() { return {Frac(" x ( ", "D", "2"), PerMille(" x ", "1"), Txt(" ) x (1/R)")}; }
 
 void TableMassNote(int16_t size)
 {
     Feed(2);
     NewLineText(QStringLiteral("Note. Wg = W1 + W2"), size, 0);
     NewLineText(QStringLiteral("(Table )"), size);
-    DrawLine({Frac("W1 = πρ x ( ", "D", "2"), PerK(" x ", "1"), Idx(" ) ", "2"), PerK(" x ", "L")}, size);
+    DrawLine({Frac("W1 = πρ x ( ", "D", "2"), PerMille(" x ", "1"), Idx(" ) ", "2"), PerMille(" x ", "L")}, size);
     NewLineText(QStringLiteral("(Work palette)"), size, 2);
     NewLineText(QStringLiteral("W2 = n x W"), size);
 }

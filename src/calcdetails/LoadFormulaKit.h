@@ -10,7 +10,8 @@
 #include <QString>
 
 #include <cstdint>
-#include <vector>
+
+#include "calcdetails/FormulaLine.h"
 
 struct JobInputRec;
 
@@ -20,30 +21,15 @@ class Surface;
 
 namespace loadf {
 
-// The page's drawing target and line gap.
-void UseTarget(plat::Surface* target, double gap);
+// The page's drawing target and line gap (CalcPage()).
 plat::Surface& Target();
 double Gap();
 
-// A piece of a formula line: a text, a fraction (label, numerator over denominator), a
-// per-thousand fraction (label, numerator over 10³) or an indexed text (text, smaller index).
-struct Piece {
-    enum Kind { Text, Fraction, PerThousand, Indexed } kind;
-    QString a, b, c;
-};
-inline Piece Txt(const QString& text) { return {Piece::Text, text, {}, {}}; }
-inline Piece Frac(const QString& label, const QString& num, const QString& den) { return {Piece::Fraction, label, num, den}; }
-inline Piece PerK(const QString& label, const QString& num) { return {Piece::PerThousand, label, num, {}}; }
-inline Piece Idx(const QString& text, const QString& index) { return {Piece::Indexed, text, index, {}}; }
-using Pieces = std::vector<Piece>;
-
 // The pieces of a line followed by more pieces.
-Pieces operator+(Pieces first, const Pieces& more);
+FormulaPieces operator+(FormulaPieces first, const FormulaPieces& more);
 
-// The pieces at the current position, one after another.
-void DrawPieces(const Pieces& pieces, int16_t size);
 // A formula line: the first piece at (900, current y + gaps x line gap), the rest after it.
-void DrawLine(const Pieces& pieces, int16_t size, int gaps = 1);
+void DrawLine(const FormulaPieces& pieces, int16_t size, int gaps = 1);
 
 // FeedFormulaLine(n) on the target.
 void Feed(int lines);
@@ -59,7 +45,7 @@ void ContinueText(const QString& text, int16_t size);
 void SpeedLegend(const QString& tail, int16_t size);
 
 // The inverter page's radius tail of a torque formula: x ( D over 2 x 1 over 10³ ) x (1/R).
-Pieces RadiusTail();
+FormulaPieces RadiusTail();
 
 // The table's note on the mass Wg under its torque: two lines fed, "Note. Wg = W1 + W2" at the
 // current y, then "(Table )", the W1 line, "(Work palette)" two gaps lower and "W2 = n x W".

@@ -1,10 +1,10 @@
-// The entry to the load formula sections of the calculation-details page: the painter of the
-// job's construction and drive for section I (load inertia) and section II (load torque).
+// Sections I and II of the calculation-details page: the load inertia and the load torque
+// formulas of the job's machine construction, for its drive. Each entry calls the painter of
+// the job's MachineType and DriveKind; a construction the drive does not serve draws nothing.
+// The painters draw on CalcPage().DrawTarget at its current position, at the body font size.
 #pragma once
 
 #include <cstdint>
 
-// Draws the job's load inertia painter (nothing for a construction the drive does not serve).
 void DrawLoadInertiaPainter(int16_t& fontSize);
-// Draws the job's load torque painter (nothing for a construction the drive does not serve).
 void DrawLoadTorquePainter(int16_t& fontSize);

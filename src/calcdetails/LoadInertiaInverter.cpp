@@ -16,7 +16,7 @@ void InverterInertiaTail(const QString& valuePrefix, int16_t size)
     Gd2Line(QStringLiteral(" = 4 x JL = "), jl, size);
 }
 
-void DrawInverterInertia(const Pieces& formula, int16_t size)
+void DrawInverterInertia(const FormulaPieces& formula, int16_t size)
 {
     DrawLine(formula, size);
     Feed(1);
@@ -59,8 +59,8 @@ void DrawInverterLiftInertia(int16_t& fontSize)
 
 void DrawInverterTableInertia(int16_t& fontSize)
 {
-    DrawInverterInertia({Frac("JL = [ ", "πρ", "32"), PerK(" x ", "L"), PerK(" x ( ", "D"), Idx(" ) ", "4"),
-                         Frac(" + W x ( ", "D", "2"), PerK(" x ", "1"), Idx(" ) ", "2"), Idx(" x n + J2 ] x (1/R)", "2"),
+    DrawInverterInertia({Frac("JL = [ ", "πρ", "32"), PerMille(" x ", "L"), PerMille(" x ( ", "D"), Idx(" ) ", "4"),
+                         Frac(" + W x ( ", "D", "2"), PerMille(" x ", "1"), Idx(" ) ", "2"), Idx(" x n + J2 ] x (1/R)", "2"),
                          Txt(" + JGL + J1")},
                         fontSize);
 }
@@ -68,10 +68,10 @@ void DrawInverterTableInertia(int16_t& fontSize)
 void DrawInverterFeedRollInertia(int16_t& fontSize)
 {
     // The roll term stands twice, with the same symbols.
-    DrawLine({Frac("JL = [ ", "πρ", "32"), PerK(" x ", "L"), PerK(" x ( ", "D"), Idx(" ) ", "4"), Frac(" + ", "πρ", "32"),
-              PerK(" x ", "L"), PerK(" x ( ", "D"), Idx(" ) ", "4")},
+    DrawLine({Frac("JL = [ ", "πρ", "32"), PerMille(" x ", "L"), PerMille(" x ( ", "D"), Idx(" ) ", "4"), Frac(" + ", "πρ", "32"),
+              PerMille(" x ", "L"), PerMille(" x ( ", "D"), Idx(" ) ", "4")},
              fontSize);
-    DrawLine({Frac(" + ", "W", "4"), PerK(" x ( ", "D"), Idx(" ) ", "2"), Idx(" + J2 ] x (1/R)", "2"), Txt(" + JGL + J1")},
+    DrawLine({Frac(" + ", "W", "4"), PerMille(" x ( ", "D"), Idx(" ) ", "2"), Idx(" + J2 ] x (1/R)", "2"), Txt(" + JGL + J1")},
              fontSize, 2);
     Feed(1);
     InverterInertiaTail(QStringLiteral("   = "), fontSize);
@@ -79,8 +79,8 @@ void DrawInverterFeedRollInertia(int16_t& fontSize)
 
 void DrawInverterMainAxisInertia(int16_t& fontSize)
 {
-    DrawLine({Frac("JL = { ", "πρ1", "32"), PerK(" x ", "L1"), PerK(" x [( ", "D1"), Idx(" ) ", "4"), PerK(" - ( ", "D2"),
-              Idx(" ) ", "4"), Frac(" ] + ", "πρ2", "32"), PerK(" x ", "L2"), PerK(" x ( ", "D3"), Idx(" ) ", "4")},
+    DrawLine({Frac("JL = { ", "πρ1", "32"), PerMille(" x ", "L1"), PerMille(" x [( ", "D1"), Idx(" ) ", "4"), PerMille(" - ( ", "D2"),
+              Idx(" ) ", "4"), Frac(" ] + ", "πρ2", "32"), PerMille(" x ", "L2"), PerMille(" x ( ", "D3"), Idx(" ) ", "4")},
              fontSize);
     DrawLine({Idx("   + J2 } x (1/R)", "2"), Txt(" + JGL + J1")}, fontSize, 2);
     Feed(1);
@@ -89,15 +89,15 @@ void DrawInverterMainAxisInertia(int16_t& fontSize)
 
 void DrawInverterBallScrewInertia(int16_t& fontSize)
 {
-    DrawInverterInertia({Frac("JL = [ ", "πρ", "32"), PerK(" x ", "BL"), PerK(" x ( ", "BD"), Idx(" ) ", "4"),
-                         Txt(" + ( W + W0 ) x (  "), Frac("", "1", "2π"), PerK(" x ", "BP"), Idx(" ) ", "2"),
+    DrawInverterInertia({Frac("JL = [ ", "πρ", "32"), PerMille(" x ", "BL"), PerMille(" x ( ", "BD"), Idx(" ) ", "4"),
+                         Txt(" + ( W + W0 ) x (  "), Frac("", "1", "2π"), PerMille(" x ", "BP"), Idx(" ) ", "2"),
                          Idx(" + J2 ] x (1/R)", "2"), Txt(" + J1")},
                         fontSize);
 }
 
 void DrawInverterConveyorInertia(int16_t& fontSize)
 {
-    DrawInverterInertia({Frac("JL = [ ", "W", "4"), PerK(" x ( ", "D"), Idx(" ) ", "2"), Idx(" + J2 ] x (1/R)", "2"),
+    DrawInverterInertia({Frac("JL = [ ", "W", "4"), PerMille(" x ( ", "D"), Idx(" ) ", "2"), Idx(" + J2 ] x (1/R)", "2"),
                          Txt(" + J1")},
                         fontSize);
 }

@@ -3,7 +3,7 @@
 #include "calcdetails/LoadPainters.h"
 
 #include "calcdetails/LoadFormulaKit.h"
-#include "common/TextProcs.h"
+#include "common/NumberText.h"
 #include "job/JobState.h"
 
 using namespace loadf;
@@ -26,7 +26,7 @@ void ServoInertiaTail(const QString& valuePrefix, int16_t size)
                  size);
 }
 
-void DrawServoInertia(const Pieces& formula, int16_t size)
+void DrawServoInertia(const FormulaPieces& formula, int16_t size)
 {
     DrawLine(formula, size);
     Feed(1);
@@ -37,56 +37,56 @@ void DrawServoInertia(const Pieces& formula, int16_t size)
 
 void DrawServoBallScrewInertia(int16_t& fontSize)
 {
-    DrawServoInertia({Frac("JL = [ ", "πρ", "32"), PerK(" x ", "BL"), PerK(" x  ( ", "BD"), Idx(" ) ", "4"),
-                      Txt(Horizontal() ? " + W x ( " : " + ( W + Wc ) x ( "), Frac("", "1", "2π"), PerK(" x ", "BP"),
+    DrawServoInertia({Frac("JL = [ ", "πρ", "32"), PerMille(" x ", "BL"), PerMille(" x  ( ", "BD"), Idx(" ) ", "4"),
+                      Txt(Horizontal() ? " + W x ( " : " + ( W + Wc ) x ( "), Frac("", "1", "2π"), PerMille(" x ", "BP"),
                       Idx(" ) ", "2"), Idx(" + J2 ] x GL", "2"), Txt(" + JGL + J1 ")},
                      fontSize);
 }
 
 void DrawServoRackInertia(int16_t& fontSize)
 {
-    DrawServoInertia({Frac("JL = [ ", "π x 7850", "32"), PerK(" x ", "L"), PerK(" x ( ", "D"), Idx(" ) ", "4"),
-                      Frac(" + ", MassNumerator(), "4"), PerK(" x ( ", "D"), Idx(" ) ", "2"), Idx(" + J2 ] x  GL", "2"),
+    DrawServoInertia({Frac("JL = [ ", "π x 7850", "32"), PerMille(" x ", "L"), PerMille(" x ( ", "D"), Idx(" ) ", "4"),
+                      Frac(" + ", MassNumerator(), "4"), PerMille(" x ( ", "D"), Idx(" ) ", "2"), Idx(" + J2 ] x  GL", "2"),
                       Txt(" + JGL + J1 ")},
                      fontSize);
 }
 
 void DrawServoConveyorInertia(int16_t& fontSize)
 {
-    DrawServoInertia({Frac("JL = [ ", "πρ", "32"), PerK(" x ", "L"), PerK(" x ( ", "D"), Idx(" )", "4"), Txt(" x n "),
-                      Frac("+ ", MassNumerator(), "4"), PerK(" x ( ", "D"), Idx(" ) ", "2"), Idx(" + J2 ] x  GL", "2"),
+    DrawServoInertia({Frac("JL = [ ", "πρ", "32"), PerMille(" x ", "L"), PerMille(" x ( ", "D"), Idx(" )", "4"), Txt(" x n "),
+                      Frac("+ ", MassNumerator(), "4"), PerMille(" x ( ", "D"), Idx(" ) ", "2"), Idx(" + J2 ] x  GL", "2"),
                       Txt(" + JGL + J1")},
                      fontSize);
 }
 
 void DrawServoChainInertia(int16_t& fontSize)
 {
-    DrawServoInertia({Frac("JL = {[ ", "π x 7850", "32"), PerK(" x ", "L"), PerK(" x ( ", "D"), Idx(" ) ", "4"),
-                      Txt(" ] x n "), Frac(" + ", MassNumerator(), "4"), PerK(" x ( ", "D"), Idx(" ) ", "2"),
+    DrawServoInertia({Frac("JL = {[ ", "π x 7850", "32"), PerMille(" x ", "L"), PerMille(" x ( ", "D"), Idx(" ) ", "4"),
+                      Txt(" ] x n "), Frac(" + ", MassNumerator(), "4"), PerMille(" x ( ", "D"), Idx(" ) ", "2"),
                       Idx("+ J2 } x GL", "2"), Txt(" + JGL + J1")},
                      fontSize);
 }
 
 void DrawServoTableInertia(int16_t& fontSize)
 {
-    DrawServoInertia({Frac("JL = [ ", "πρ", "32"), PerK(" x ", "L"), PerK(" x ( ", "D"), Idx(" ) ", "4"),
-                      Frac(" + W x ( ", "D", "2"), PerK(" x ", "1"), Idx(" ) ", "2"), Idx(" x n + J2 ] x GL", "2"),
+    DrawServoInertia({Frac("JL = [ ", "πρ", "32"), PerMille(" x ", "L"), PerMille(" x ( ", "D"), Idx(" ) ", "4"),
+                      Frac(" + W x ( ", "D", "2"), PerMille(" x ", "1"), Idx(" ) ", "2"), Idx(" x n + J2 ] x GL", "2"),
                       Txt(" + JGL + J1 ")},
                      fontSize);
 }
 
 void DrawServoFeedRollInertia(int16_t& fontSize)
 {
-    DrawServoInertia({Frac("JL = [ ", "πρ", "32"), PerK(" x ", "L"), PerK(" x ( ", "D"), Idx(" ) ", "4"), Txt(" x  n"),
-                      Frac(" + ", "W", "4"), PerK(" x ( ", "D"), Idx(" ) ", "2"), Idx(" + J2 ] x  GL", "2"),
+    DrawServoInertia({Frac("JL = [ ", "πρ", "32"), PerMille(" x ", "L"), PerMille(" x ( ", "D"), Idx(" ) ", "4"), Txt(" x  n"),
+                      Frac(" + ", "W", "4"), PerMille(" x ( ", "D"), Idx(" ) ", "2"), Idx(" + J2 ] x  GL", "2"),
                       Txt(" + JGL + J1 ")},
                      fontSize);
 }
 
 void DrawServoMainAxisInertia(int16_t& fontSize)
 {
-    DrawLine({Frac("JL = { ", "πρ1", "32"), PerK(" x ", "L1"), PerK(" x  [( ", "D1"), Idx(" ) ", "4"),
-              PerK(" - ( ", "D2"), Idx(" ) ", "4"), Frac(" ] + ", "πρ2", "32"), PerK(" x ", "L2"), PerK(" x ( ", "D3"),
+    DrawLine({Frac("JL = { ", "πρ1", "32"), PerMille(" x ", "L1"), PerMille(" x  [( ", "D1"), Idx(" ) ", "4"),
+              PerMille(" - ( ", "D2"), Idx(" ) ", "4"), Frac(" ] + ", "πρ2", "32"), PerMille(" x ", "L2"), PerMille(" x ( ", "D3"),
               Idx(" ) ", "4"), Idx(" + J2 } x  GL", "2")},
              fontSize);
     // The second line follows two line gaps below the first, with no line fed between.

@@ -23,7 +23,7 @@ void TorqueSpeedLegend(int16_t size) { SpeedLegend(" x N x 1/R", size); }
 
 // The lift-up and pull-down formulas as the form asks: a fraction over η, or one text ending
 // in " x η".
-Pieces OverEta(bool motoring, const QString& label, const QString& bracket, const QString& loadDrivenText)
+FormulaPieces OverEta(bool motoring, const QString& label, const QString& bracket, const QString& loadDrivenText)
 {
     if (motoring)
         return {Frac(label, bracket, "η")};
@@ -107,22 +107,22 @@ void DrawInverterLiftTorque(int16_t& fontSize)
 
 void DrawInverterTableTorque(int16_t& fontSize)
 {
-    DrawLine({Txt("TL = [ μWg x 9.81"), PerK(" x ( R1 x ", "1"), PerK(" ) + ( F x ", "R2"), Txt(" )] x (1/R)")}, fontSize);
+    DrawLine({Txt("TL = [ μWg x 9.81"), PerMille(" x ( R1 x ", "1"), PerMille(" ) + ( F x ", "R2"), Txt(" )] x (1/R)")}, fontSize);
     TorqueValueBlock("TL", Job().Result.ResultValue[1], fontSize);
     TableMassNote(fontSize);
 }
 
 void DrawInverterFeedRollTorque(int16_t& fontSize)
 {
-    DrawLine({Frac("TL = [ ", "μW x 9.81 + F ", "η"), Frac(" x ( ", "D", "2"), PerK(" x ", "1"), Frac(" ) + ( ", "D", "2"),
-              PerK(" x ", "1"), Frac(" ) x ", "P x 0.1", "η"), Txt(" ] x (1/R)")},
+    DrawLine({Frac("TL = [ ", "μW x 9.81 + F ", "η"), Frac(" x ( ", "D", "2"), PerMille(" x ", "1"), Frac(" ) + ( ", "D", "2"),
+              PerMille(" x ", "1"), Frac(" ) x ", "P x 0.1", "η"), Txt(" ] x (1/R)")},
              fontSize);
     TorqueValueBlock("TL", Job().Result.ResultValue[1], fontSize);
 }
 
 void DrawInverterMainAxisTorque(int16_t& fontSize)
 {
-    DrawLine({Frac("TL = ", "T", "η"), Frac(" x ( ", "D1", "2"), PerK(" x ", "1"), Txt(" ) x (1/R)")}, fontSize);
+    DrawLine({Frac("TL = ", "T", "η"), Frac(" x ( ", "D1", "2"), PerMille(" x ", "1"), Txt(" ) x (1/R)")}, fontSize);
     TorqueValueBlock("TL", Job().Result.ResultValue[1], fontSize);
 }
 
@@ -130,9 +130,9 @@ void DrawInverterBallScrewTorque(int16_t& fontSize)
 {
     const JobInputRec& in = Job().Input;
     const JobResultRec& r = Job().Result;
-    const Pieces leadTail = {PerK(" x ", "BP"), Txt(" x (1/R)")};
+    const FormulaPieces leadTail = {PerMille(" x ", "BP"), Txt(" x (1/R)")};
     if (!Inclined()) {
-        DrawLine(Pieces{Frac("TL = ", "[ μ x ( W + W0) + F ] x 9.81", "2πη")} + leadTail, fontSize);
+        DrawLine(FormulaPieces{Frac("TL = ", "[ μ x ( W + W0) + F ] x 9.81", "2πη")} + leadTail, fontSize);
         TorqueValueBlock("TL", r.ResultValue[1], fontSize);
         return;
     }
@@ -142,14 +142,14 @@ void DrawInverterBallScrewTorque(int16_t& fontSize)
 
     StartCase(0, fontSize);
     const QString lift = "[( sinθ + μcosθ)( W + W0 ) - Wc + F ] x 9.81";
-    DrawLine(Pieces{forms.LiftMotoring ? Frac("TL1 = ", lift, "2πη") : Frac("TL1 = ", lift + " x η", "2π")} + leadTail,
+    DrawLine(FormulaPieces{forms.LiftMotoring ? Frac("TL1 = ", lift, "2πη") : Frac("TL1 = ", lift + " x η", "2π")} + leadTail,
              fontSize);
     TorqueValueBlock("TL1", r.LiftTorque, fontSize);
     Feed(1);
 
     StartCase(1, fontSize);
     const QString lower = "{ - [( sinθ - μcosθ )( W + W0 ) - Wc ] - F } x 9.81";
-    DrawLine(Pieces{forms.LowerMotoring ? Frac("TL2 = ", lower, "2πη") : Frac("TL2 = ", lower + " x η", "2π")} + leadTail,
+    DrawLine(FormulaPieces{forms.LowerMotoring ? Frac("TL2 = ", lower, "2πη") : Frac("TL2 = ", lower + " x η", "2π")} + leadTail,
              fontSize);
     TorqueValueBlock("TL2", r.LowerTorque, fontSize);
 }
@@ -159,7 +159,7 @@ void DrawInverterConveyorTorque(int16_t& fontSize)
     const JobInputRec& in = Job().Input;
     const JobResultRec& r = Job().Result;
     if (!Inclined()) {
-        DrawLine(Pieces{Frac("TL = ", "μW x 9.81", "η")} + RadiusTail(), fontSize);
+        DrawLine(FormulaPieces{Frac("TL = ", "μW x 9.81", "η")} + RadiusTail(), fontSize);
         TorqueValueBlock("TL", r.ResultValue[1], fontSize);
         return;
     }

@@ -34,8 +34,8 @@ void DrawRackChainTorque(bool chain, int16_t size)
 {
     const JobResultRec& r = Job().Result;
     if (!ThreeCases()) {
-        DrawLine({Frac("TL = [ ", "μW x 9.81", "η"), Frac(" x ( ", "D", "2"), PerK(" x ", "1"), Txt(" ) "),
-                  PerK(" + ( F x  ", "R"), Txt(" )] x GL")},
+        DrawLine({Frac("TL = [ ", "μW x 9.81", "η"), Frac(" x ( ", "D", "2"), PerMille(" x ", "1"), Txt(" ) "),
+                  PerMille(" + ( F x  ", "R"), Txt(" )] x GL")},
                  size);
         TorqueValueBlock("TL", r.ResultValue[1], size);
         RatedTorqueLine(RatedTail, size);
@@ -45,18 +45,18 @@ void DrawRackChainTorque(bool chain, int16_t size)
     const QString motoringClose = (Vertical() && !chain) ? " )" : " ) ";
 
     StartCase(0, size);
-    Pieces lift = forms.LiftMotoring ? Pieces{Frac("TL1 = { ", LiftBracket(), "η")} : Pieces{Txt("TL1 = {" + LiftBracket())};
-    DrawLine(lift + Pieces{Frac(" x ( ", "D", "2"), PerK(" x ", "1"), Txt(forms.LiftMotoring ? motoringClose : " ) x η"),
-                           PerK(" + ( F x  ", "R"), Txt(" )} x GL")},
+    FormulaPieces lift = forms.LiftMotoring ? FormulaPieces{Frac("TL1 = { ", LiftBracket(), "η")} : FormulaPieces{Txt("TL1 = {" + LiftBracket())};
+    DrawLine(lift + FormulaPieces{Frac(" x ( ", "D", "2"), PerMille(" x ", "1"), Txt(forms.LiftMotoring ? motoringClose : " ) x η"),
+                           PerMille(" + ( F x  ", "R"), Txt(" )} x GL")},
              size);
     TorqueValueBlock("TL1", r.LiftTorque, size);
     Feed(1);
 
     StartCase(1, size);
-    Pieces lower =
-        forms.LowerMotoring ? Pieces{Frac("TL2 = { ", LowerBracket(), "η")} : Pieces{Txt("TL2 = {" + LowerBracket())};
-    DrawLine(lower + Pieces{Frac(" x ( ", "D", "2"), PerK(" x ", "1"), Txt(forms.LowerMotoring ? motoringClose : " ) x η"),
-                            PerK(" - ( F x  ", "R"), Txt(" )} x GL")},
+    FormulaPieces lower =
+        forms.LowerMotoring ? FormulaPieces{Frac("TL2 = { ", LowerBracket(), "η")} : FormulaPieces{Txt("TL2 = {" + LowerBracket())};
+    DrawLine(lower + FormulaPieces{Frac(" x ( ", "D", "2"), PerMille(" x ", "1"), Txt(forms.LowerMotoring ? motoringClose : " ) x η"),
+                            PerMille(" - ( F x  ", "R"), Txt(" )} x GL")},
              size);
     if (!chain && !Job().Input.SiUnits) {
         Feed(1);
@@ -69,8 +69,8 @@ void DrawRackChainTorque(bool chain, int16_t size)
     Feed(1);
 
     StartCase(2, size);
-    DrawLine({Frac("TL3 = - |[ ", "( W - Wc ) x 9.81", "η"), Frac(" x ( ", "D", "2"), PerK(" x ", "1"), Txt(" ) "),
-              PerK(" + ( F x  ", "R"), Txt(" )] x GL |")},
+    DrawLine({Frac("TL3 = - |[ ", "( W - Wc ) x 9.81", "η"), Frac(" x ( ", "D", "2"), PerMille(" x ", "1"), Txt(" ) "),
+              PerMille(" + ( F x  ", "R"), Txt(" )] x GL |")},
              size);
     TorqueValueBlock("TL3", r.HoldTorque, size);
     RatedTorqueLine(RatedTail, size);
@@ -82,18 +82,18 @@ void DrawServoBallScrewTorque(int16_t& fontSize)
 {
     const JobResultRec& r = Job().Result;
     if (!ThreeCases()) {
-        DrawLine({Frac("TL = [ ", "μW x  9.81 + F", "2πη"), PerK(" x ( ", "BP"), Txt(" ) + k x "), Frac("", "Fao", "2π"),
-                  PerK(" x ( ", "BP"), Txt(" )] x GL")},
+        DrawLine({Frac("TL = [ ", "μW x  9.81 + F", "2πη"), PerMille(" x ( ", "BP"), Txt(" ) + k x "), Frac("", "Fao", "2π"),
+                  PerMille(" x ( ", "BP"), Txt(" )] x GL")},
                  fontSize);
         TorqueValueBlock("TL", r.ResultValue[1], fontSize);
         RatedTorqueLine(RatedTail, fontSize);
         return;
     }
     const TorqueForms forms = ServoForms(Job().Input, 5, 4, 11);
-    const Pieces forceTail = {Frac(" + k x ", "Fao", "2π"), PerK(" x ( ", "BP"), Txt(" )} x GL")};
+    const FormulaPieces forceTail = {Frac(" + k x ", "Fao", "2π"), PerMille(" x ( ", "BP"), Txt(" )} x GL")};
 
     StartCase(0, fontSize);
-    DrawLine(Pieces{Frac("TL1 = { ", LiftBracket() + " + F", forms.LiftMotoring ? "2πη" : "2π"), PerK(" x ( ", "BP"),
+    DrawLine(FormulaPieces{Frac("TL1 = { ", LiftBracket() + " + F", forms.LiftMotoring ? "2πη" : "2π"), PerMille(" x ( ", "BP"),
                     Txt(forms.LiftMotoring ? " )" : " ) x η")} +
                  forceTail,
              fontSize);
@@ -101,7 +101,7 @@ void DrawServoBallScrewTorque(int16_t& fontSize)
     Feed(1);
 
     StartCase(1, fontSize);
-    DrawLine(Pieces{Frac("TL2 = { ", LowerBracket() + " - F", forms.LowerMotoring ? "2πη" : "2π"), PerK(" x ( ", "BP"),
+    DrawLine(FormulaPieces{Frac("TL2 = { ", LowerBracket() + " - F", forms.LowerMotoring ? "2πη" : "2π"), PerMille(" x ( ", "BP"),
                     Txt(forms.LowerMotoring ? " )" : " ) x η")} +
                  forceTail,
              fontSize);
@@ -109,8 +109,8 @@ void DrawServoBallScrewTorque(int16_t& fontSize)
     Feed(1);
 
     StartCase(2, fontSize);
-    DrawLine({Frac("TL3 = - |[ ", "( W - Wc ) x 9.81 + F", "2πη"), PerK(" x ( ", "BP"), Frac(" ) + k x ", "Fao", "2π"),
-              PerK(" x ( ", "BP"), Txt(" )] x GL |")},
+    DrawLine({Frac("TL3 = - |[ ", "( W - Wc ) x 9.81 + F", "2πη"), PerMille(" x ( ", "BP"), Frac(" ) + k x ", "Fao", "2π"),
+              PerMille(" x ( ", "BP"), Txt(" )] x GL |")},
              fontSize);
     TorqueValueBlock("TL3", r.HoldTorque, fontSize);
     RatedTorqueLine(RatedTail, fontSize);
@@ -123,9 +123,9 @@ void DrawServoChainTorque(int16_t& fontSize) { DrawRackChainTorque(true, fontSiz
 void DrawServoConveyorTorque(int16_t& fontSize)
 {
     const JobResultRec& r = Job().Result;
-    const Pieces radius = {Frac(" x ( ", "D", "2"), PerK(" x ", "1")};
+    const FormulaPieces radius = {Frac(" x ( ", "D", "2"), PerMille(" x ", "1")};
     if (!ThreeCases()) {
-        DrawLine(Pieces{Frac("TL = ", "μW x 9.81", "η")} + radius + Pieces{Txt(" ) x GL")}, fontSize);
+        DrawLine(FormulaPieces{Frac("TL = ", "μW x 9.81", "η")} + radius + FormulaPieces{Txt(" ) x GL")}, fontSize);
         TorqueValueBlock("TL", r.ResultValue[1], fontSize);
         RatedTorqueLine(RatedTail, fontSize);
         return;
@@ -135,26 +135,26 @@ void DrawServoConveyorTorque(int16_t& fontSize)
     StartCase(0, fontSize);
     // The load-driven inclined text lacks the "(" after its "[", as it always has.
     const QString liftText = Vertical() ? "TL1 = [( μ + 1 )W - Wc] x 9.81" : "TL1 = [ sinθ + μcosθ )W - Wc] x 9.81";
-    Pieces lift = forms.LiftMotoring ? Pieces{Frac("TL1 = ", LiftBracket(), "η")} : Pieces{Txt(liftText)};
-    DrawLine(lift + radius + Pieces{Txt(forms.LiftMotoring ? " ) " : " ) x η "), Txt("x GL")}, fontSize);
+    FormulaPieces lift = forms.LiftMotoring ? FormulaPieces{Frac("TL1 = ", LiftBracket(), "η")} : FormulaPieces{Txt(liftText)};
+    DrawLine(lift + radius + FormulaPieces{Txt(forms.LiftMotoring ? " ) " : " ) x η "), Txt("x GL")}, fontSize);
     TorqueValueBlock("TL1", r.LiftTorque, fontSize);
     Feed(1);
 
     StartCase(1, fontSize);
-    Pieces lower = forms.LowerMotoring ? Pieces{Frac("TL2 = ", LowerBracket(), "η")} : Pieces{Txt("TL2 = " + LowerBracket())};
-    DrawLine(lower + radius + Pieces{Txt(forms.LowerMotoring ? " ) " : " ) x η "), Txt("x GL")}, fontSize);
+    FormulaPieces lower = forms.LowerMotoring ? FormulaPieces{Frac("TL2 = ", LowerBracket(), "η")} : FormulaPieces{Txt("TL2 = " + LowerBracket())};
+    DrawLine(lower + radius + FormulaPieces{Txt(forms.LowerMotoring ? " ) " : " ) x η "), Txt("x GL")}, fontSize);
     TorqueValueBlock("TL2", r.LowerTorque, fontSize);
     Feed(1);
 
     StartCase(2, fontSize);
-    DrawLine(Pieces{Frac("TL3 = - | ", "( W - Wc ) x 9.81", "η")} + radius + Pieces{Txt(" ) "), Txt("x GL |")}, fontSize);
+    DrawLine(FormulaPieces{Frac("TL3 = - | ", "( W - Wc ) x 9.81", "η")} + radius + FormulaPieces{Txt(" ) "), Txt("x GL |")}, fontSize);
     TorqueValueBlock("TL3", r.HoldTorque, fontSize);
     RatedTorqueLine(RatedTail, fontSize);
 }
 
 void DrawServoTableTorque(int16_t& fontSize)
 {
-    DrawLine({Txt("TL = [ μWg x 9.81"), PerK(" x  ( R1 x  ", "1"), PerK(" ) + ( F x  ", "R2"), Txt(" )] x GL")}, fontSize);
+    DrawLine({Txt("TL = [ μWg x 9.81"), PerMille(" x  ( R1 x  ", "1"), PerMille(" ) + ( F x  ", "R2"), Txt(" )] x GL")}, fontSize);
     TorqueValueBlock("TL", Job().Result.ResultValue[1], fontSize);
     TableMassNote(fontSize);
     RatedTorqueLine(RatedTailSpaced, fontSize);
@@ -162,8 +162,8 @@ void DrawServoTableTorque(int16_t& fontSize)
 
 void DrawServoFeedRollTorque(int16_t& fontSize)
 {
-    DrawLine({Frac("TL = [ ", "μW x 9.81 + F ", "η"), Frac(" x ( ", "D", "2"), PerK(" x ", "1"), Frac(" ) + ( ", "D", "2"),
-              PerK(" x ", "1"), Frac(" ) x ", "P x 0.1", "η"), Txt(" ] x GL")},
+    DrawLine({Frac("TL = [ ", "μW x 9.81 + F ", "η"), Frac(" x ( ", "D", "2"), PerMille(" x ", "1"), Frac(" ) + ( ", "D", "2"),
+              PerMille(" x ", "1"), Frac(" ) x ", "P x 0.1", "η"), Txt(" ] x GL")},
              fontSize);
     TorqueValueBlock("TL", Job().Result.ResultValue[1], fontSize);
     RatedTorqueLine(RatedTailSpaced, fontSize);
@@ -171,7 +171,7 @@ void DrawServoFeedRollTorque(int16_t& fontSize)
 
 void DrawServoMainAxisTorque(int16_t& fontSize)
 {
-    DrawLine({Frac("TL = ", "T", "η"), Frac(" x ( ", "D1", "2"), PerK(" x ", "1"), Txt(" ) x GL")}, fontSize);
+    DrawLine({Frac("TL = ", "T", "η"), Frac(" x ( ", "D1", "2"), PerMille(" x ", "1"), Txt(" ) x GL")}, fontSize);
     TorqueValueBlock("TL", Job().Result.ResultValue[1], fontSize);
     RatedTorqueLine(RatedTailSpaced, fontSize);
 }

@@ -1,10 +1,8 @@
 #include "common/FormulaDrawing.h"
 
-#include <QLabel>
-
 #include <cmath>
 
-#include "platform/Application.h"
+#include "platform/Events.h"
 #include "platform/Surface.h"
 
 namespace {
@@ -267,15 +265,10 @@ void DrawRootSign(double fontSize, plat::Surface& target, double x, double y, do
     target.CurrentY = y;
 }
 
-QString MakeSymbolCaption(const QString& text, QLabel* label)
+QString SymbolCaptionText(const QString& text)
 {
-    // A label that shows a Greek letter or a degree sign needs no font of its own: the text
-    // holds the letters themselves, which Arial draws, so the label stays in Arial and the
-    // other characters of the caption keep their own shapes. Only the three ANSI stand-ins
-    // for μ, η and ρ are turned into their letters.
-    QFont font = label->font();
-    font.setFamily(QStringLiteral("Arial"));
-    label->setFont(font);
+    // The text holds the Greek letters themselves, which the body font draws; only the
+    // three ANSI stand-ins for μ, η and ρ are turned into their letters.
     QString out;
     out.reserve(text.size());
     for (QChar c : text)

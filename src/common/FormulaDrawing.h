@@ -13,7 +13,6 @@
 
 #include <QString>
 
-class QLabel;
 
 namespace plat {
 class Surface;
@@ -57,7 +56,7 @@ void DrawRootText(const QString& text, double fontSize, plat::Surface& target, d
 // root; CurrentX at the bar's right end, CurrentY = y. Does not yield.
 void DrawRootSign(double fontSize, plat::Surface& target, double x, double y, double width);
 
-// The caption text for a label showing a symbol (μ, θ, °, ...): the label's font becomes
-// "Arial" and the text is returned with ¼ ½ ¾ turned into μ η ρ; every other character is
-// kept, since the body font draws the Greek letters and the degree sign itself.
-QString MakeSymbolCaption(const QString& text, QLabel* label);
+// The caption text of a label that shows a symbol (μ, θ, °, ...): ¼ ½ ¾ turned into μ η ρ;
+// every other character is kept, since the body font draws the Greek letters and the degree
+// sign itself.
+QString SymbolCaptionText(const QString& text);

@@ -1,7 +1,5 @@
 #include "common/InputAcceptance.h"
 
-#include <QLineEdit>
-
 #include "common/NumberText.h"
 #include "platform/MsgBox.h"
 
@@ -9,12 +7,6 @@ InputRange& CurrentInputRange()
 {
     static InputRange range;
     return range;
-}
-
-void SelectAllText(QLineEdit* box)
-{
-    box->setFocus();
-    box->setSelection(0, static_cast<int>(box->text().size()));
 }
 
 void FilterNumberChar(int16_t& keyAscii)
@@ -39,11 +31,6 @@ void FilterNumericKey(int16_t& keyAscii, const QString& boxText, const QString& 
         if (!selectedText.contains(QLatin1Char('.')) && (!range.AllowPoint || boxText.contains(QLatin1Char('.'))))
             keyAscii = 0;
     }
-}
-
-void FilterNumericKey(int16_t& keyAscii, const QLineEdit* box)
-{
-    FilterNumericKey(keyAscii, box->text(), box->selectedText());
 }
 
 RangeCheck CheckInputRange(const QString& text, const InputRange& range)
@@ -71,15 +58,4 @@ QString InputRangeMessage(const InputRange& range)
 void ShowInputRangeMessage(const InputRange& range)
 {
     plat::MsgBox(InputRangeMessage(range), plat::MsgIcon::Information, plat::MsgButtons::Ok, QStringLiteral("Input error"));
-}
-
-bool ValidateInputRange(QLineEdit* box)
-{
-    const InputRange& range = CurrentInputRange();
-    const RangeCheck r = CheckInputRange(box->text(), range);
-    if (r.IsNumber)
-        box->setText(r.Text);
-    if (!r.Accepted)
-        ShowInputRangeMessage(range);
-    return r.Accepted;
 }

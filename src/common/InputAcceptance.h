@@ -1,5 +1,6 @@
 // The input scheme of every numeric input box: the current input range, the key filter and
-// the range check with its "Input error" message.
+// the range check with its "Input error" message, on texts (frame/InputBoxes.h applies them
+// to the boxes themselves).
 //
 // When a box gets the focus, its screen sets the current input range and shows a hint; each
 // key typed passes FilterNumericKey; Enter, or leaving the box, runs the range check, which
@@ -11,7 +12,6 @@
 
 #include <cstdint>
 
-class QLineEdit;
 
 // The current input range, set by the focused box's focus-in and read by the key filter and
 // the checks. It stays as the last setter left it until the next one.
@@ -29,9 +29,6 @@ struct InputRange {
 // The one program-wide current input range.
 InputRange& CurrentInputRange();
 
-// Puts the focus on the box and selects its whole text.
-void SelectAllText(QLineEdit* box);
-
 // Sets keyAscii to 0 unless it is a digit, Backspace (8), ".", Enter (13), Esc (27) or "-".
 void FilterNumberChar(int16_t& keyAscii);
 
@@ -43,9 +40,6 @@ bool IsEnterKey(int16_t keyAscii);
 // existing one is allowed), and a decimal point only when AllowPoint and the text holds none,
 // or when the selection holds one.
 void FilterNumericKey(int16_t& keyAscii, const QString& boxText, const QString& selectedText);
-// The same with the box's text and selection.
-void FilterNumericKey(int16_t& keyAscii, const QLineEdit* box);
-
 // The outcome of the range check of a text, without any box or message.
 struct RangeCheck {
     bool IsNumber = false;  // false: not a number, or beyond the range of a Single
@@ -59,9 +53,3 @@ RangeCheck CheckInputRange(const QString& text, const InputRange& range);
 // CR CR, "Input range : ", min, " - ", max (information icon, OK, title "Input error").
 QString InputRangeMessage(const InputRange& range);
 void ShowInputRangeMessage(const InputRange& range);
-
-// The range check of a box against the current input range: a number is rounded to the
-// format's decimals and written back; inside the range the result is true; outside it, or
-// for a text that is no number (left as typed), the range message is shown and the result
-// is false. The box's focus and selection are the caller's.
-bool ValidateInputRange(QLineEdit* box);

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "common/TextProcs.h"
+
 namespace {
 
 QString PrintG(double v, int digits)
@@ -192,4 +194,31 @@ QString FormatNumber(double v, const QString& format)
     if (point)
         out += "." + frac;
     return QString::fromStdString(out);
+}
+
+QString FormatSciNumber(float x)
+{
+    if (x == 0)
+        return QStringLiteral("0");
+    if (!std::isfinite(x))
+        return NumText(x);
+    // The classic Format reads a Single through its own seven significant digits, so the
+    // rounding works on those digits: halves away from zero.
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6e", std::fabs(static_cast<double>(x)));
+    std::string s(buf); // "d.dddddde+XX"
+    const size_t e = s.find('e');
+    std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
+    int exp10 = std::stoi(s.substr(e + 1));
+    RoundDigitsHalfUp(&digits, 3, &exp10);
+    QString out = QStringLiteral("%1%2.%3E%4%5")
+                      .arg(x < 0 ? QStringLiteral("-") : QString())
+                      .arg(QLatin1Char(digits[0]))
+                      .arg(QString::fromLatin1(digits.substr(1, 2)))
+                      .arg(exp10 < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                      .arg(std::abs(exp10));
+    const int16_t cut = FindUniqueText(out, QStringLiteral("E+0"));
+    if (cut > 0)
+        out = out.left(cut - 1);
+    return out;
 }

@@ -38,3 +38,7 @@ QString FormatNumber(double v, const QString& format);
 // first `keep` digits, halves away from zero; a carry out of the first digit puts a "1" in
 // front and raises *exp10. Nothing changes when `keep` is outside 0 .. the digit count - 1.
 void RoundDigitsHalfUp(std::string* digits, int keep, int* exp10);
+
+// "0" for 0; otherwise the value as "0.00E+" (1234.5 -> "1.23E+3", 0.0125 -> "1.25E-2"),
+// halves away from zero, with an exponent of 0 cut off (1.5 -> "1.50", 9.999 -> "1.00E+1").
+QString FormatSciNumber(float x);

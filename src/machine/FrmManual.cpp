@@ -17,7 +17,8 @@
 #include "platform/NamedControls.h"
 #include "platform/Twips.h"
 #include "platform/Validation.h"
-#include "shell/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
+#include "frame/ScreenNames.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ double BoxDouble(const QLineEdit* box)
 
 } // namespace
 
-FrmManual::FrmManual() : MachineScreen(QStringLiteral("FrmManual"))
+FrmManual::FrmManual() : MachineScreen(QString(ScreenName::FrmManual))
 {
     QWidget* f = Frm1;
 

@@ -18,13 +18,15 @@
 
 #include "common/InputAcceptance.h"
 #include "common/NumberText.h"
-#include "common/NumericBox.h"
+#include "frame/NumericBox.h"
 #include "job/JobState.h"
 #include "machine/MachineScreen.h"
 #include "platform/MsgBox.h"
 #include "platform/Twips.h"
 #include "platform/Validation.h"
-#include "shell/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
+#include "frame/ScreenNames.h"
+#include "frame/InputBoxes.h"
 
 namespace {
 
@@ -103,7 +105,7 @@ float PulleyBoxValue(const QString& text)
 
 FrmPulley::FrmPulley()
 {
-    setObjectName(QStringLiteral("FrmPulley"));
+    setObjectName(QString(ScreenName::FrmPulley));
     setWindowTitle(QStringLiteral("Pulley specification"));
 
     Frm1 = new QFrame(Client());

@@ -14,15 +14,17 @@
 
 #include "common/InputAcceptance.h"
 #include "common/NumberText.h"
-#include "common/NumericBox.h"
+#include "frame/NumericBox.h"
 #include "common/TextProcs.h"
 #include "job/JobState.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
-#include "shell/MachineScreens.h"
+#include "frame/ScreenRegistry.h"
 #include "sizing/CatalogInputItems.h"
 #include "sizing/ChainSizes.h"
+#include "frame/ScreenNames.h"
+#include "frame/InputBoxes.h"
 
 namespace {
 
@@ -314,7 +316,7 @@ void MachineScreen::WirePulley()
 
 void MachineScreen::OpenPulleyScreen()
 {
-    plat::Form* pulley = LoadScreen(QStringLiteral("FrmPulley"));
+    plat::Form* pulley = LoadScreen(QString(ScreenName::FrmPulley));
     if (!pulley)
         return;
     // Not modal: the pulley screen shows this screen again on every way out of it.
@@ -494,7 +496,7 @@ void ProceedFromMachineScreen(int gearItem)
     plat::HourglassScope hourglass;
     // The drive series screen may not be there (yet); then the inputs are stored and this
     // screen stays.
-    plat::Form* next = LoadScreen(QStringLiteral("FrmInvSer"));
+    plat::Form* next = LoadScreen(QString(ScreenName::FrmInvSer));
     if (next) {
         ApplyWindowState(next);
         if (s->MachineKind() == MachineFan || s->MachineKind() == MachinePump) {

@@ -20,7 +20,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 
 class QComboBox;
 class QFrame;

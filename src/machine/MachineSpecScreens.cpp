@@ -18,7 +18,7 @@
 #include "job/RecentFiles.h"
 #include "platform/Twips.h"
 #include "platform/Validation.h"
-#include "shell/MachineScreens.h"
+#include "frame/ScreenRegistry.h"
 #include "sizing/CatalogImage.h"
 #include "sizing/ChainSizes.h"
 

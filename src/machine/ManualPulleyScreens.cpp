@@ -2,10 +2,11 @@
 
 #include "machine/FrmManual.h"
 #include "machine/FrmPulley.h"
-#include "shell/MachineScreens.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/ScreenNames.h"
 
 void RegisterManualPulleyScreens()
 {
-    RegisterScreen(QStringLiteral("FrmManual"), [] { return static_cast<plat::Form*>(plat::Load<FrmManual>()); });
-    RegisterScreen(QStringLiteral("FrmPulley"), [] { return static_cast<plat::Form*>(plat::Load<FrmPulley>()); });
+    RegisterScreen(QString(ScreenName::FrmManual), [] { return static_cast<plat::Form*>(plat::Load<FrmManual>()); });
+    RegisterScreen(QString(ScreenName::FrmPulley), [] { return static_cast<plat::Form*>(plat::Load<FrmPulley>()); });
 }

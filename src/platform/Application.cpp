@@ -14,6 +14,7 @@
 #include "platform/Printer.h"
 #include "platform/Validation.h"
 #include "platform/ValidationRule.h"
+#include "platform/WidgetDialogs.h"
 
 namespace plat {
 
@@ -114,6 +115,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // while hidden screens are still loaded must not end it behind their back.
     setQuitOnLastWindowClosed(false);
     connect(this, &QApplication::focusChanged, this, &Application::OnFocusChanged);
+    InstallWidgetDialogs();
 }
 
 Application::~Application()
@@ -251,12 +253,4 @@ bool Application::notify(QObject* receiver, QEvent* event)
     return QApplication::notify(receiver, event);
 }
 
-} // namespace plat
-
-namespace plat {
-void DoEvents()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
 } // namespace plat

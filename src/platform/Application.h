@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "platform/Events.h"
+
 namespace plat {
 
 class Application : public QApplication {
@@ -36,8 +38,3 @@ private:
 
 } // namespace plat
 
-namespace plat {
-// Serves the window events that are waiting (the classic DoEvents), so that a long drawing
-// keeps the print-progress dialog's Cancel button alive.
-void DoEvents();
-} // namespace plat

@@ -1,19 +1,13 @@
 #include "platform/CommonDialog.h"
 
-#include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
-#include <QPrintDialog>
-#include <QPrinter>
-
-#include "platform/Pointer.h"
-#include "platform/Printer.h"
+#include <QStringList>
 
 namespace plat {
 
 namespace {
 ScriptedDialogs* g_scripted = nullptr;
+DialogPresenter* g_presenter = nullptr;
 } // namespace
 
 ScriptedDialogs::ScriptedDialogs() : previous_(g_scripted) { g_scripted = this; }
@@ -63,22 +57,8 @@ bool CommonDialog::ShowFile(bool save)
         if (!save && (Flags & FileMustExist) && !QFileInfo(a.path).isFile())
             return Done(false);
         chosen = a.path;
-    } else {
-        QFileDialog dialog(QApplication::activeWindow(), DialogTitle, InitDir, QtFilter(Filter));
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        if (save)
-            dialog.setFileMode(QFileDialog::AnyFile);
-        else
-            dialog.setFileMode((Flags & FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        // The program asks about overwriting itself unless the flag asks the dialog to.
-        if (save && !(Flags & OverwritePrompt))
-            dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (!FileName.isEmpty() && !FileName.contains(QLatin1Char('*')))
-            dialog.selectFile(FileName);
-        DialogPointerScope pointer;
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return Done(false);
-        chosen = dialog.selectedFiles().constFirst();
+    } else if (!g_presenter || !g_presenter->ChooseFile(*this, save, &chosen) || chosen.isEmpty()) {
+        return Done(false);
     }
     FileName = chosen;
     FileTitle = QFileInfo(chosen).fileName();
@@ -90,29 +70,15 @@ bool CommonDialog::ShowSave() { return ShowFile(true); }
 
 bool CommonDialog::ShowPrinter()
 {
-    QPrinter& printer = Printer().Device();
     const DialogRecord record{DialogKind::Printer, DialogTitle, Flags, Filter, InitDir, FileName,
                               FontName, FontSize, FontBold, FontItalic};
     if (ScriptedDialogs* s = ScriptedDialogs::Current()) {
         const DialogAnswer a = s->Take(record);
-        if (a.kind == DialogAnswer::PdfPrinter && !a.path.isEmpty()) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(a.path);
-            return Done(true);
-        }
-        if (a.kind == DialogAnswer::SystemPrinter && !a.path.isEmpty()) {
-            printer.setOutputFileName(QString());
-            printer.setOutputFormat(QPrinter::NativeFormat);
-            printer.setPrinterName(a.path);
-            return Done(true);
-        }
-        return Done(false);
+        const bool usable = (a.kind == DialogAnswer::PdfPrinter || a.kind == DialogAnswer::SystemPrinter) &&
+                            !a.path.isEmpty();
+        return Done(usable && g_presenter && g_presenter->UsePrinterAnswer(a));
     }
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    if (!DialogTitle.isEmpty())
-        dialog.setWindowTitle(DialogTitle);
-    DialogPointerScope pointer;
-    return Done(dialog.exec() == QDialog::Accepted);
+    return Done(g_presenter && g_presenter->ChoosePrinter(*this));
 }
 
 bool CommonDialog::ShowFont()
@@ -129,20 +95,9 @@ bool CommonDialog::ShowFont()
         FontItalic = a.italic;
         return Done(true);
     }
-    QFont initial(FontName);
-    initial.setPointSizeF(FontSize > 0 ? FontSize : 9);
-    initial.setBold(FontBold);
-    initial.setItalic(FontItalic);
-    bool ok = false;
-    DialogPointerScope pointer;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, QApplication::activeWindow(), DialogTitle);
-    if (!ok)
-        return Done(false);
-    FontName = chosen.family();
-    FontSize = chosen.pointSizeF();
-    FontBold = chosen.bold();
-    FontItalic = chosen.italic();
-    return Done(true);
+    return Done(g_presenter && g_presenter->ChooseFont(*this));
 }
+
+void SetDialogPresenter(DialogPresenter* presenter) { g_presenter = presenter; }
 
 } // namespace plat

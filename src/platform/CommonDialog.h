@@ -2,6 +2,8 @@
 // properties. Each Show call answers false when the user cancels; Error() then gives the
 // classic cancel error number when CancelError is on. Tests install ScriptedDialogs, which
 // answers every dialog from a queue and records what was asked, without showing anything.
+// The class needs no widgets; the dialogs themselves are the window part's
+// (DialogPresenter), so that logic can ask for a file name.
 #pragma once
 
 #include <QString>
@@ -53,6 +55,23 @@ private:
 };
 
 enum class DialogKind { Open, Save, Printer, Font };
+struct DialogAnswer;
+
+// The real dialogs, installed by the window part of the platform. Without a presenter every
+// dialog that no script answers counts as cancelled.
+class DialogPresenter {
+public:
+    virtual ~DialogPresenter() = default;
+    // The open or save dialog; true with the chosen path.
+    virtual bool ChooseFile(const CommonDialog& dialog, bool save, QString* chosen) = 0;
+    // The printer dialog for the program's printer.
+    virtual bool ChoosePrinter(const CommonDialog& dialog) = 0;
+    // A scripted printer answer (a PDF file or a named printer) becomes the program's printer.
+    virtual bool UsePrinterAnswer(const DialogAnswer& answer) = 0;
+    // The font dialog; true with the chosen font in the dialog's font properties.
+    virtual bool ChooseFont(CommonDialog& dialog) = 0;
+};
+void SetDialogPresenter(DialogPresenter* presenter);
 
 // One scripted answer.
 struct DialogAnswer {

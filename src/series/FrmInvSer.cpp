@@ -18,10 +18,11 @@
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
 #include "platform/Validation.h"
-#include "series/SeriesState.h"
-#include "shell/MachineScreens.h"
-#include "shell/PictureOption.h"
+#include "job/SeriesVars.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/PictureOption.h"
 #include "sizing/CatalogFiles.h"
+#include "frame/ScreenNames.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void SeriesBox::mouseDoubleClickEvent(QMouseEvent* event)
 
 // ---- FrmInvSer ----------------------------------------------------------------------------
 
-FrmInvSer::FrmInvSer() : WizardForm(QStringLiteral("FrmInvSer"))
+FrmInvSer::FrmInvSer() : WizardForm(QString(ScreenName::FrmInvSer))
 {
     QWidget* f = Frm1;
     LblSer = new QLabel(QStringLiteral("Inverter series"), f);
@@ -651,7 +652,7 @@ void FrmInvSer::CmdOK_Click()
     JobState& job = Job();
     job.NeedRecalc = true;
     job.InputDoneFlags |= DoneDriveSeries;
-    if (plat::Form* next = LoadScreen(QStringLiteral("FrmMotorSer"))) {
+    if (plat::Form* next = LoadScreen(QString(ScreenName::FrmMotorSer))) {
         ApplyWindowState(next);
         next->Show();
         Hide();

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "series/SeriesAvailability.h"
-#include "shell/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 
 class QGroupBox;
 class QLabel;

@@ -10,8 +10,9 @@
 
 #include "common/InputAcceptance.h"
 #include "common/NumberText.h"
-#include "common/NumericBox.h"
+#include "frame/NumericBox.h"
 #include "common/TextProcs.h"
+#include "job/CapacitySource.h"
 #include "job/JobState.h"
 #include "job/RecentFiles.h"
 #include "platform/NamedControls.h"
@@ -21,9 +22,11 @@
 #include "platform/Twips.h"
 #include "platform/Validation.h"
 #include "series/FrmInvSer.h"
-#include "series/SeriesState.h"
-#include "shell/MachineScreens.h"
+#include "job/SeriesVars.h"
+#include "frame/ScreenRegistry.h"
 #include "sizing/CatalogMotor.h"
+#include "frame/ScreenNames.h"
+#include "frame/InputBoxes.h"
 
 namespace {
 
@@ -74,19 +77,9 @@ void ShowBox(QComboBox* box, const MotorBox& m)
     box->setEnabled(m.Enabled);
 }
 
-// The drive series screen's capacity box, through the logic behind that screen; the screen
-// is loaded hidden first when it is not loaded, so that its load restores the stored choices.
-QStringList DriveBoxEntries()
-{
-    if (!HasDriveCapacitySource())
-        if (auto* drive = dynamic_cast<FrmInvSer*>(LoadScreen(QStringLiteral("FrmInvSer"))))
-            return drive->Logic.CmbCap.Items;
-    return DriveCapacityEntries();
-}
-
 } // namespace
 
-FrmMotorSer::FrmMotorSer() : WizardForm(QStringLiteral("FrmMotorSer"))
+FrmMotorSer::FrmMotorSer() : WizardForm(QString(ScreenName::FrmMotorSer))
 {
     QWidget* f = Frm1;
     Label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Motor series"), f, 510, 120, 4500, 420);
@@ -220,7 +213,7 @@ void FrmMotorSer::OnLoad()
     ShowUnitCaptions();
     {
         const plat::HourglassScope hourglass;
-        Logic.Load(DriveBoxEntries());
+        Logic.Load(DriveCapacityEntries());
     }
     ShowState(true);
     LoadRecentMenu(this);
@@ -381,14 +374,14 @@ void FrmMotorSer::CmdOk_Click()
     const int16_t machine = Job().Input.MachineType;
     const QString cur = CurFormName();
     const bool fanOrPump = cur.isEmpty() ? (machine == MachineFan || machine == MachinePump)
-                                         : (cur == QLatin1String("FrmInvMotor3") || cur == QLatin1String("FrmInvMotor4"));
+                                         : (cur == ScreenName::FrmInvMotor3 || cur == ScreenName::FrmInvMotor4);
     plat::Form* next = nullptr;
     if (fanOrPump) {
-        next = LoadScreen(QStringLiteral("FrmResult"));
+        next = LoadScreen(QString(ScreenName::FrmResult));
     } else {
-        next = LoadScreen(QStringLiteral("FrmMovePtrn"));
+        next = LoadScreen(QString(ScreenName::FrmMovePtrn));
         if (!next)
-            next = LoadScreen(QStringLiteral("FrmDrvPtrn"));
+            next = LoadScreen(QString(ScreenName::FrmDrvPtrn));
     }
     if (next) {
         ApplyWindowState(next);
@@ -401,7 +394,7 @@ void FrmMotorSer::CmdOk_Click()
 
 void FrmMotorSer::CmdCancel_Click()
 {
-    plat::Form* drive = LoadScreen(QStringLiteral("FrmInvSer"));
+    plat::Form* drive = LoadScreen(QString(ScreenName::FrmInvSer));
     ApplyWindowState(drive);
     {
         const plat::HourglassScope hourglass;

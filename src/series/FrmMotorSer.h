@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "series/MotorFilters.h"
-#include "shell/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 
 class QComboBox;
 class QGroupBox;

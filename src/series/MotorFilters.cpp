@@ -6,7 +6,7 @@
 #include "common/NumberText.h"
 #include "common/TextProcs.h"
 #include "job/JobState.h"
-#include "series/SeriesState.h"
+#include "job/SeriesVars.h"
 #include "sizing/CatalogMotor.h"
 #include "sizing/CatalogSeries.h"
 
@@ -24,21 +24,6 @@ float EntryValue(const QString& entry)
 QByteArray Folded(const QString& text)
 {
     return TrimAnsiBytes(EncodeAnsi(text));
-}
-
-DriveCapacitySource& Source()
-{
-    static DriveCapacitySource source;
-    return source;
-}
-
-// Without a source: what the job holds of the drive capacity.
-QStringList DriveBoxFromJob()
-{
-    QStringList entries{AutomaticText};
-    if (Job().Input.DriveCapacity != -1)
-        entries << NumText(Job().Input.DriveCapacity);
-    return entries;
 }
 
 // The capacities of the drive box after its "Automatic" entry.
@@ -165,23 +150,6 @@ QString SeriesKey(const QString& name)
             key[i] = char(b - 'a' + 'A');
     }
     return QString::fromLatin1(key);
-}
-
-// ---- The drive series screen's capacity box ----------------------------------------------
-
-void SetDriveCapacitySource(DriveCapacitySource source)
-{
-    Source() = std::move(source);
-}
-
-bool HasDriveCapacitySource()
-{
-    return static_cast<bool>(Source());
-}
-
-QStringList DriveCapacityEntries()
-{
-    return Source() ? Source()() : DriveBoxFromJob();
 }
 
 QString AmplifierId(const QString& driveSeries, const QString& driveSeriesOption)

@@ -33,16 +33,7 @@ void InsertSortedUnique(QStringList* list, float v, int first);
 // letters case-folded.
 bool SameText(const QString& a, const QString& b);
 
-// ---- The drive series screen's capacity box ----------------------------------------------
-
-// The entries of the drive series screen's capacity box: entry 0 "Automatic", then the
-// capacities it offers. The motor series screen reads them from the drive series screen's
-// logic; a source put in place here (tests) comes first. Without a source this gives
-// "Automatic" and the job's drive capacity.
-using DriveCapacitySource = std::function<QStringList()>;
-void SetDriveCapacitySource(DriveCapacitySource source);
-bool HasDriveCapacitySource();
-QStringList DriveCapacityEntries();
+// The drive series screen's capacity box: DriveCapacityEntries() of job/CapacitySource.h.
 
 // ---- Inverter drive --------------------------------------------------------------------
 

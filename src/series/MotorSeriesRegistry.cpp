@@ -1,16 +1,10 @@
 #include "series/MotorSeriesRegistry.h"
 
+#include "frame/ScreenNames.h"
+#include "frame/ScreenRegistry.h"
 #include "series/FrmMotorSer.h"
-#include "shell/MachineScreens.h"
 
 void RegisterMotorSeriesScreen()
 {
-    RegisterScreen(QStringLiteral("FrmMotorSer"), [] { return static_cast<plat::Form*>(plat::Load<FrmMotorSer>()); });
-}
-
-QStringList MotorCapacityEntries()
-{
-    if (auto* screen = dynamic_cast<FrmMotorSer*>(LoadScreen(QStringLiteral("FrmMotorSer"))))
-        return screen->Logic.CmbCap.Items;
-    return {};
+    RegisterScreen(ScreenName::FrmMotorSer, [] { return static_cast<plat::Form*>(plat::Load<FrmMotorSer>()); });
 }

@@ -3,10 +3,11 @@
 #include "common/NumberText.h"
 #include "common/TextProcs.h"
 #include "job/JobState.h"
-#include "series/SeriesState.h"
-#include "shell/MachineScreens.h"
+#include "job/SeriesVars.h"
+#include "frame/ScreenRegistry.h"
 #include "sizing/CatalogFiles.h"
 #include "sizing/CatalogMotor.h"
+#include "frame/ScreenNames.h"
 
 #include <cmath>
 
@@ -94,7 +95,7 @@ void SetLoadedDriveSeriesBoxes(DriveSeriesLogic* logic)
 DriveSeriesLogic* DriveSeriesBoxes()
 {
     if (!g_loaded)
-        LoadScreen(QStringLiteral("FrmInvSer"));
+        LoadScreen(QString(ScreenName::FrmInvSer));
     return g_loaded;
 }
 

@@ -8,10 +8,11 @@
 #include "platform/Twips.h"
 #include "shell/MainFrm.h"
 #include "shell/ShellPictures.h"
+#include "frame/ScreenNames.h"
 
 frmSplash::frmSplash()
 {
-    setObjectName(QStringLiteral("frmSplash"));
+    setObjectName(QString(ScreenName::SplashScreen));
     // No border, no caption bar, not in the task bar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     menuBar()->hide();

@@ -14,10 +14,11 @@
 #include "platform/NamedControls.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
-#include "shell/MachineScreens.h"
-#include "shell/PictureOption.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/PictureOption.h"
 #include "shell/ShellPictures.h"
 #include "sizing/CatalogFiles.h"
+#include "frame/ScreenNames.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ const std::array<const char*, 11>& MainFrm::CatalogueFiles()
     return files;
 }
 
-MainFrm::MainFrm() : WizardForm(QStringLiteral("MainFrm"))
+MainFrm::MainFrm() : WizardForm(QString(ScreenName::MainFrm))
 {
     QWidget* f = Frm1;
     for (int row = 0; row < 3; ++row) {
@@ -277,9 +278,9 @@ void MainFrm::CmdOk_Click()
             plat::Unload(form);
         else
             UnloadForm(CurFormName());
-        UnloadForm(QStringLiteral("FrmInvSer"));
-        UnloadForm(QStringLiteral("FrmMotorSer"));
-        UnloadForm(QStringLiteral("FrmDrvPtrn"));
+        UnloadForm(QString(ScreenName::FrmInvSer));
+        UnloadForm(QString(ScreenName::FrmMotorSer));
+        UnloadForm(QString(ScreenName::FrmDrvPtrn));
         job.UnloadByCode = false;
         job.InputDoneFlags = 0;
     };
@@ -404,12 +405,12 @@ QObject* MainFrm::MachineScreenFor(int machineType)
 
 RecentMenuTarget* MainFrm::ResultMenu()
 {
-    return dynamic_cast<RecentMenuTarget*>(LoadedForm(QStringLiteral("FrmResult")));
+    return dynamic_cast<RecentMenuTarget*>(LoadedForm(QString(ScreenName::FrmResult)));
 }
 
 void MainFrm::SetResultCaption(const QString& caption)
 {
-    if (plat::Form* result = LoadedForm(QStringLiteral("FrmResult")))
+    if (plat::Form* result = LoadedForm(QString(ScreenName::FrmResult)))
         result->setWindowTitle(caption);
 }
 

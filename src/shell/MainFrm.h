@@ -7,7 +7,7 @@
 
 #include "platform/CommonDialog.h"
 #include "platform/Timer.h"
-#include "shell/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 
 class OptionButton;
 class PictureOption;

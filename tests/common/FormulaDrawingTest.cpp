@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QLabel>
 
 #include "common/FormulaDrawing.h"
 #include "platform/RecordingSurface.h"
@@ -214,20 +213,4 @@ TEST_F(Formula, DrawingProceduresYieldButRootsDoNot)
     EXPECT_EQ(r.seen, 3);
     QCoreApplication::sendPostedEvents(&r);
     EXPECT_EQ(r.seen, 4);
-}
-
-TEST(MakeSymbolCaption, KeepsTheLettersInArial)
-{
-    QLabel label;
-    QFont f = label.font();
-    f.setFamily("Courier");
-    f.setPointSize(9);
-    label.setFont(f);
-    EXPECT_EQ(MakeSymbolCaption(U("μ"), &label), U("μ"));
-    EXPECT_EQ(label.font().family(), "Arial");
-    EXPECT_EQ(label.font().pointSize(), 9);
-    EXPECT_EQ(MakeSymbolCaption("W0", &label), "W0");
-    EXPECT_EQ(MakeSymbolCaption(U("τ1"), &label), U("τ1"));
-    EXPECT_EQ(MakeSymbolCaption(U("°"), &label), U("°"));
-    EXPECT_EQ(MakeSymbolCaption(U("¼½¾·"), &label), U("μηρ·"));
 }

@@ -15,7 +15,7 @@
 #include "job/JobState.h"
 #include "machine/FrmManual.h"
 #include "machine/ManualPulleyScreens.h"
-#include "shell/MachineScreens.h"
+#include "frame/ScreenRegistry.h"
 #include "sizing/CatalogFiles.h"
 #include "sizing/CatalogInputItems.h"
 

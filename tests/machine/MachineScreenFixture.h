@@ -24,8 +24,8 @@
 #include "machine/MachineSpecScreens.h"
 #include "platform/Form.h"
 #include "platform/MsgBox.h"
-#include "shell/MachineScreens.h"
-#include "shell/ScreenFrame.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/ScreenFrame.h"
 #include "sizing/CatalogInputItems.h"
 
 // Readable failures for texts.

@@ -17,8 +17,8 @@
 #include "machine/FrmManual.h"
 #include "machine/ManualPulleyScreens.h"
 #include "platform/MsgBox.h"
-#include "shell/MachineScreens.h"
-#include "shell/ScreenFrame.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/ScreenFrame.h"
 
 namespace {
 

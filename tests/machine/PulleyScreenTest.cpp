@@ -21,7 +21,7 @@
 #include "machine/ManualPulleyScreens.h"
 #include "platform/MsgBox.h"
 #include "platform/Twips.h"
-#include "shell/MachineScreens.h"
+#include "frame/ScreenRegistry.h"
 #include "sizing/Kinematics.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "platform/MsgBox.h"
 #include "platform/Twips.h"
 #include "series/FrmInvSer.h"
-#include "shell/MachineScreens.h"
-#include "shell/ScreenFrame.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/ScreenFrame.h"
 
 using namespace seriesfixture;
 

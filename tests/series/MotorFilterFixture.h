@@ -29,8 +29,9 @@
 #include "writer/CatalogWriter.h"
 #include "job/JobState.h"
 #include "series/MotorFilters.h"
-#include "series/SeriesState.h"
+#include "job/SeriesVars.h"
 #include "sizing/CatalogFiles.h"
+#include "series/SeriesRegistry.h"
 
 namespace motorfixture {
 
@@ -156,11 +157,14 @@ protected:
         driveCaps_ = QStringList{QStringLiteral("Automatic"), QStringLiteral("0.4"), QStringLiteral("0.75"),
                                  QStringLiteral("1.5"), QStringLiteral("2.2"), QStringLiteral("3.7"),
                                  QStringLiteral("5.5")};
-        SetDriveCapacitySource([this] { return driveCaps_; });
+        // The drive series screen's box is the test's; the rest reads the real screens.
+        CapacitySource source = SeriesCapacitySource();
+        source.DriveEntries = [this] { return driveCaps_; };
+        SetCapacitySource(source);
     }
     void TearDown() override
     {
-        SetDriveCapacitySource(nullptr);
+        ClearCapacitySource();
         SetCatalogDir(QString());
     }
     QString Dir() const { return dir_.path(); }

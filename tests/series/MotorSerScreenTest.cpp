@@ -20,10 +20,11 @@
 #include "platform/MsgBox.h"
 #include "platform/Twips.h"
 #include "series/FrmMotorSer.h"
+#include "job/CapacitySource.h"
 #include "series/MotorSeriesRegistry.h"
 #include "series/SeriesRegistry.h"
-#include "shell/MachineScreens.h"
-#include "shell/ScreenFrame.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/ScreenFrame.h"
 
 using namespace motorfixture;
 

@@ -21,7 +21,7 @@
 
 #include "writer/CatalogWriter.h"
 #include "job/JobState.h"
-#include "series/SeriesState.h"
+#include "job/SeriesVars.h"
 #include "sizing/CatalogFiles.h"
 
 // Readable lists in the failure messages.

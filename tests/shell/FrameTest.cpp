@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "platform/Twips.h"
-#include "shell/FrmVer.h"
+#include "frame/FrmVer.h"
 
 using namespace shelltest;
 

@@ -8,7 +8,8 @@
 
 #include "platform/Application.h"
 #include "platform/Printer.h"
-#include "shell/FrmCancel.h"
+#include "frame/FrmCancel.h"
+#include "frame/PrintProtocol.h"
 
 using namespace shelltest;
 

@@ -27,10 +27,12 @@
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
 #include "platform/Settings.h"
-#include "shell/MachineScreens.h"
+#include "PlaceholderMachineScreen.h"
+#include "frame/ScreenFrame.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/StandInScreens.h"
 #include "shell/MainFrm.h"
-#include "shell/PictureOption.h"
-#include "shell/ScreenFrame.h"
+#include "frame/PictureOption.h"
 #include "sizing/CatalogFiles.h"
 
 namespace shelltest {

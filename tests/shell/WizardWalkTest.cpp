@@ -19,7 +19,7 @@
 #include "series/FrmInvSer.h"
 #include "series/FrmMotorSer.h"
 #include "series/SeriesRegistry.h"
-#include "series/SeriesState.h"
+#include "job/SeriesVars.h"
 #include "sizing/CatalogInputItems.h"
 
 using namespace shelltest;

@@ -1,4 +1,4 @@
-#include "shell/FrmVer.h"
+#include "frame/FrmVer.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -11,6 +11,7 @@
 
 #include "platform/Settings.h"
 #include "platform/Twips.h"
+#include "frame/ScreenNames.h"
 
 #ifndef DRAVIX_VERSION_MAJOR
 #define DRAVIX_VERSION_MAJOR 0
@@ -58,7 +59,7 @@ bool IsWebAddress(const QString& address)
 
 FrmVer::FrmVer()
 {
-    setObjectName(QStringLiteral("FrmVer"));
+    setObjectName(QString(ScreenName::FrmVer));
     // A fixed dialog without a control box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     menuBar()->hide();

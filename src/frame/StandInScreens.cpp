@@ -2,14 +2,17 @@
 // under their names until the real screens register themselves: the shared frame, a title,
 // and the hand-overs between the screens (OK where the screen has one, Back, Exit), so that
 // the wizard runs from the main window to the result.
+#include "frame/StandInScreens.h"
+
 #include <QLabel>
 #include <QPushButton>
 
 #include "job/JobState.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
-#include "shell/MachineScreens.h"
-#include "shell/ScreenFrame.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/ScreenFrame.h"
+#include "frame/ScreenNames.h"
 
 namespace {
 
@@ -26,11 +29,11 @@ plat::Form* ShowScreen(const QString& name)
 }
 
 // Unloads the screens, in this order, without the exit question.
-void UnloadByName(std::initializer_list<const char*> names)
+void UnloadByName(std::initializer_list<QLatin1String> names)
 {
     Job().UnloadByCode = true;
-    for (const char* name : names)
-        UnloadForm(QString::fromLatin1(name));
+    for (QLatin1String name : names)
+        UnloadForm(name);
     Job().UnloadByCode = false;
 }
 
@@ -99,7 +102,7 @@ private:
 // continuous running the result.
 class StandInMovePtrn : public StandInScreen {
 public:
-    StandInMovePtrn() : StandInScreen(QStringLiteral("FrmMovePtrn"), QStringLiteral("Operation pattern"), true) {}
+    StandInMovePtrn() : StandInScreen(QString(ScreenName::FrmMovePtrn), QStringLiteral("Operation pattern"), true) {}
 
 protected:
     void CmdOk_Click() override
@@ -107,18 +110,18 @@ protected:
         JobState& job = Job();
         job.InputDoneFlags |= DoneOperationPattern;
         if (job.Input.MovePtrnKind >= 1 && job.Input.MovePtrnKind <= 3) {
-            if (ShowScreen(QStringLiteral("FrmDrvPtrn")))
+            if (ShowScreen(QString(ScreenName::FrmDrvPtrn)))
                 Hide();
             return;
         }
-        if (ShowScreen(QStringLiteral("FrmResult")))
-            UnloadByName({"FrmMovePtrn", "FrmMotorSer", "FrmInvSer"});
+        if (ShowScreen(QString(ScreenName::FrmResult)))
+            UnloadByName({ScreenName::FrmMovePtrn, ScreenName::FrmMotorSer, ScreenName::FrmInvSer});
     }
 
     void CmdCancel_Click() override
     {
         // The motor series screen was hidden by its OK and comes back with its choices.
-        if (!ShowScreen(QStringLiteral("FrmMotorSer")))
+        if (!ShowScreen(QString(ScreenName::FrmMotorSer)))
             return;
         Job().InputDoneFlags |= DoneOperationPattern;
         UnloadSelf();
@@ -128,19 +131,19 @@ protected:
 // The speed profile screen: OK leads to the result, which takes the place of the steps before.
 class StandInDrvPtrn : public StandInScreen {
 public:
-    StandInDrvPtrn() : StandInScreen(QStringLiteral("FrmDrvPtrn"), QStringLiteral("Speed profile"), true) {}
+    StandInDrvPtrn() : StandInScreen(QString(ScreenName::FrmDrvPtrn), QStringLiteral("Speed profile"), true) {}
 
 protected:
     void CmdOk_Click() override
     {
         Job().InputDoneFlags |= DoneSpeedProfile;
-        if (ShowScreen(QStringLiteral("FrmResult")))
-            UnloadByName({"FrmMovePtrn", "FrmDrvPtrn", "FrmMotorSer", "FrmInvSer"});
+        if (ShowScreen(QString(ScreenName::FrmResult)))
+            UnloadByName({ScreenName::FrmMovePtrn, ScreenName::FrmDrvPtrn, ScreenName::FrmMotorSer, ScreenName::FrmInvSer});
     }
 
     void CmdCancel_Click() override
     {
-        plat::Form* pattern = LoadScreen(QStringLiteral("FrmMovePtrn"));
+        plat::Form* pattern = LoadScreen(QString(ScreenName::FrmMovePtrn));
         if (!pattern)
             return;
         pattern->Show();
@@ -152,7 +155,7 @@ protected:
 // The result screen: no OK; Back returns to the screen before it.
 class StandInResult : public StandInScreen {
 public:
-    StandInResult() : StandInScreen(QStringLiteral("FrmResult"), QStringLiteral("Selection result"), false) {}
+    StandInResult() : StandInScreen(QString(ScreenName::FrmResult), QStringLiteral("Selection result"), false) {}
 
 protected:
     void CmdCancel_Click() override
@@ -162,11 +165,11 @@ protected:
         {
             plat::HourglassScope hourglass;
             if (input.MachineType == MachineFan || input.MachineType == MachinePump)
-                previous = ShowScreen(QStringLiteral("FrmMotorSer"));
+                previous = ShowScreen(QString(ScreenName::FrmMotorSer));
             else if (input.MovePtrnKind != 0)
-                previous = ShowScreen(QStringLiteral("FrmDrvPtrn"));
+                previous = ShowScreen(QString(ScreenName::FrmDrvPtrn));
             else
-                previous = ShowScreen(QStringLiteral("FrmMovePtrn"));
+                previous = ShowScreen(QString(ScreenName::FrmMovePtrn));
         }
         // Without a screen to return to, the result stays up.
         if (previous)
@@ -175,16 +178,16 @@ protected:
 };
 
 template <class T>
-void RegisterStandIn(const char* name)
+void RegisterStandIn(QLatin1String name)
 {
-    RegisterScreen(QString::fromLatin1(name), [] { return static_cast<plat::Form*>(plat::Load<T>()); });
+    RegisterScreen(name, [] { return static_cast<plat::Form*>(plat::Load<T>()); });
 }
 
 } // namespace
 
 void RegisterStandInScreens()
 {
-    RegisterStandIn<StandInMovePtrn>("FrmMovePtrn");
-    RegisterStandIn<StandInDrvPtrn>("FrmDrvPtrn");
-    RegisterStandIn<StandInResult>("FrmResult");
+    RegisterStandIn<StandInMovePtrn>(ScreenName::FrmMovePtrn);
+    RegisterStandIn<StandInDrvPtrn>(ScreenName::FrmDrvPtrn);
+    RegisterStandIn<StandInResult>(ScreenName::FrmResult);
 }

@@ -1,12 +1,15 @@
-// A plain stand-in for the machine-specification screens, registered under their names until
-// the real screens register themselves: the shared frame, the title label, Back and Exit.
+// A plain stand-in for the machine-specification screens, which the shell tests register under
+// their names so that the main window can be tried without the real screens: the shared
+// frame, the title label, Back and Exit.
+#include "PlaceholderMachineScreen.h"
+
 #include <QLabel>
 #include <QPushButton>
 
 #include "job/JobState.h"
 #include "platform/Twips.h"
-#include "shell/MachineScreens.h"
-#include "shell/ScreenFrame.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/ScreenFrame.h"
 
 namespace {
 

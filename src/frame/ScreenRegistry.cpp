@@ -1,4 +1,4 @@
-#include "shell/MachineScreens.h"
+#include "frame/ScreenRegistry.h"
 
 #include <QHash>
 

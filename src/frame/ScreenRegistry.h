@@ -1,6 +1,7 @@
-// The machine-specification screens, by name. The main window's OK and the job file reader
-// open the screen of a construction through this registry, so the shell needs no screen's
-// header: each screen registers how it is loaded under its own name.
+// The registry of all screens, by name (frame/ScreenNames.h). The main window, the job file
+// reader and every screen open another screen through it, so that no screen layer needs
+// another's header: each screen registers how it is loaded under its own name. Also the
+// per-construction values of the main window's OK.
 #pragma once
 
 #include <QString>
@@ -32,11 +33,3 @@ const MachineTableRow& MachineTableFor(int machineType);
 
 // The machine screen's name for the construction (0-11), e.g. "FrmInvMotor1".
 QString MachineScreenName(int machineType);
-
-// Stands in for the machine screens until the real ones register themselves.
-void RegisterPlaceholderMachineScreens();
-
-// Stands in for the later wizard screens that are not built yet (the operation pattern, speed
-// profile and result screens), so that the wizard can be walked from the main window to the
-// result; the real screens replace them when they register themselves.
-void RegisterStandInScreens();

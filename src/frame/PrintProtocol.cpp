@@ -1,19 +1,15 @@
-#include "shell/FrmCancel.h"
+#include "frame/PrintProtocol.h"
 
-#include <QEvent>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 
+#include "frame/FrmCancel.h"
+#include "frame/ScreenFrame.h"
+#include "frame/ScreenNames.h"
 #include "job/JobState.h"
-#include "platform/Application.h"
 #include "platform/CommonDialog.h"
+#include "platform/Events.h"
 #include "platform/Pointer.h"
 #include "platform/Printer.h"
-#include "platform/Twips.h"
-#include "shell/ScreenFrame.h"
 
 namespace {
 
@@ -22,7 +18,7 @@ constexpr int PrintSetupFlags = 64; // the print set-up form of the printer dial
 // Step 5 of the protocol, on every way out.
 void EndPrint(bool hourglass)
 {
-    if (plat::Form* dialog = LoadedForm(QStringLiteral("FrmCancel")))
+    if (plat::Form* dialog = LoadedForm(ScreenName::FrmCancel))
         plat::Unload(dialog);
     Job().PrintBusy = false;
     if (hourglass)
@@ -30,59 +26,6 @@ void EndPrint(bool hourglass)
 }
 
 } // namespace
-
-FrmCancel::FrmCancel()
-{
-    setObjectName(QStringLiteral("FrmCancel"));
-    setWindowTitle(QStringLiteral("Dravix"));
-    // A fixed dialog without a control box, not in the task bar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    menuBar()->hide();
-    QWidget* c = Client();
-    Label1 = new QLabel(QStringLiteral("Print ..."), c);
-    Label1->setAlignment(Qt::AlignCenter);
-    plat::Place(Label1, 240, 240, 3000, 300);
-    CmdCancel = new QPushButton(QStringLiteral("Cancel"), c);
-    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
-    CmdCancel->setAutoDefault(true);
-    plat::Place(CmdCancel, 1140, 720, 1215, 405);
-    connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
-    CmdCancel->installEventFilter(this);
-    plat::Place(c, 0, 0, 3480, 1365);
-    setFixedSize(c->size());
-}
-
-void FrmCancel::OnLoad()
-{
-}
-
-void FrmCancel::CmdCancel_Click()
-{
-    Job().PrintCancel = true;
-    plat::Unload(this);
-}
-
-void FrmCancel::CmdCancel_LostFocus()
-{
-    if (Job().PrintBusy)
-        QTimer::singleShot(0, CmdCancel, [button = CmdCancel] { button->setFocus(); });
-}
-
-bool FrmCancel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == CmdCancel && event->type() == QEvent::FocusOut)
-        CmdCancel_LostFocus();
-    return plat::Form::eventFilter(watched, event);
-}
-
-void FrmCancel::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        CmdCancel_Click();
-        return;
-    }
-    plat::Form::keyPressEvent(event);
-}
 
 bool PrintPageBreak(plat::PrinterSurface& printer)
 {

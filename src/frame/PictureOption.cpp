@@ -1,4 +1,4 @@
-#include "shell/PictureOption.h"
+#include "frame/PictureOption.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -18,17 +18,20 @@
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
 #include "platform/Validation.h"
-#include "shell/FrmVer.h"
+#include "frame/FrmVer.h"
+#include "frame/ScreenNames.h"
 
 namespace {
 
 MainWindowLink* mainWindow = nullptr;
 std::function<void()> programEnd;
 
-const char* const JobScreens[] = {"FrmResult", "FrmInvSer", "FrmDrvPtrn", "FrmMotorSer", "FrmFData", "FrmMovePtrn"};
+const QLatin1String JobScreens[] = {ScreenName::FrmResult, ScreenName::FrmInvSer, ScreenName::FrmDrvPtrn,
+                                   ScreenName::FrmMotorSer, ScreenName::FrmFData, ScreenName::FrmMovePtrn};
 // Windows without a units tip.
-const char* const NoTipForms[] = {"FrmDtResult", "FrmVer",     "DlgSelCondition", "FrmPrint", "FrmDtCalc",
-                                  "FrmPulley",   "frmSplash", "FrmCancel",       "FrmFData"};
+const QLatin1String NoTipForms[] = {ScreenName::FrmDtResult, ScreenName::FrmVer,       ScreenName::DlgSelCondition,
+                                   ScreenName::FrmPrint,    ScreenName::FrmDtCalc,    ScreenName::FrmPulley,
+                                   ScreenName::SplashScreen, ScreenName::FrmCancel,   ScreenName::FrmFData};
 
 bool AskExit()
 {
@@ -242,8 +245,8 @@ void CloseJobScreens()
         job.CurForm = nullptr;
         CurFormName().clear();
     }
-    for (const char* name : JobScreens)
-        UnloadForm(QString::fromLatin1(name));
+    for (QLatin1String name : JobScreens)
+        UnloadForm(name);
     job.EnteredMask = 0;
     job.UnloadByCode = false;
 }
@@ -316,8 +319,8 @@ void UpdateUnitHelp()
     const QPoint mouse = plat::CursorPos();
     for (plat::Form* f : plat::Forms()) {
         bool skip = false;
-        for (const char* name : NoTipForms)
-            skip = skip || f->objectName() == QLatin1String(name);
+        for (QLatin1String name : NoTipForms)
+            skip = skip || f->objectName() == name;
         auto* form = dynamic_cast<WizardForm*>(f);
         if (skip || !form || !form->isVisible())
             continue;

@@ -1,37 +1,14 @@
-// The print-progress dialog and the print protocol that every printable page follows: the
-// printer set-up, the "Print ..." dialog whose Cancel stays alive while the page is drawn
-// (the drawing yields to window events), the discard of the job at the next page break
-// after Cancel, and the clean-up whatever happens.
+// The print protocol that every printable page follows: the printer set-up, the "Print ..."
+// dialog whose Cancel stays alive while the page is drawn (the drawing yields to window
+// events), the discard of the job at the next page break after Cancel, and the clean-up
+// whatever happens.
 #pragma once
 
 #include <functional>
 
-#include "platform/Form.h"
-
-class QLabel;
-class QPushButton;
-
 namespace plat {
 class PrinterSurface;
 }
-
-class FrmCancel : public plat::Form {
-    Q_OBJECT
-public:
-    FrmCancel();
-
-    QLabel* Label1;
-    QPushButton* CmdCancel;
-
-    void CmdCancel_Click();
-    // While a page prints, Cancel takes the focus back whenever it loses it.
-    void CmdCancel_LostFocus();
-
-protected:
-    void OnLoad() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-};
 
 enum class PrintOutcome {
     Busy,          // a print was running already: nothing done

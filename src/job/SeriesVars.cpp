@@ -1,4 +1,4 @@
-#include "series/SeriesState.h"
+#include "job/SeriesVars.h"
 
 SeriesVars& Series()
 {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/InputAcceptance.h"
-#include "common/NumericBox.h"
+#include "frame/NumericBox.h"
 #include "platform/MsgBox.h"
 
 namespace {

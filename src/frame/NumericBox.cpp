@@ -1,4 +1,4 @@
-#include "common/NumericBox.h"
+#include "frame/NumericBox.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,6 +7,7 @@
 
 #include "common/InputAcceptance.h"
 #include "platform/Validation.h"
+#include "frame/InputBoxes.h"
 
 std::optional<int16_t> ClassicKeyAscii(const QKeyEvent& event)
 {

@@ -1,0 +1,5 @@
+#include "calcdetails/CalcDetailsScreens.h"
+
+void RegisterCalcDetailsScreens()
+{
+}

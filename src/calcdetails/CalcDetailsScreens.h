@@ -1,0 +1,4 @@
+// Registers the calculation-details page under its name.
+#pragma once
+
+void RegisterCalcDetailsScreens();

@@ -1,0 +1,5 @@
+#include "pattern/PatternScreens.h"
+
+void RegisterPatternScreens()
+{
+}

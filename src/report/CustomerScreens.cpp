@@ -1,0 +1,5 @@
+#include "report/CustomerScreens.h"
+
+void RegisterCustomerScreens()
+{
+}

@@ -1,0 +1,5 @@
+#include "report/DetailsScreens.h"
+
+void RegisterDetailsScreens()
+{
+}

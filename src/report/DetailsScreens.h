@@ -1,0 +1,4 @@
+// Registers the details-of-result page under its name.
+#pragma once
+
+void RegisterDetailsScreens();

@@ -1,0 +1,5 @@
+#include "result/ResultScreens.h"
+
+void RegisterResultScreens()
+{
+}

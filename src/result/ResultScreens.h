@@ -1,0 +1,4 @@
+// Registers the result screen and the selection-condition dialog under their names.
+#pragma once
+
+void RegisterResultScreens();
