@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <ostream>
 
 #include "platform/RecordingSurface.h"
 
@@ -59,3 +60,14 @@ inline QStringList ReadRows(const QStringList& log)
 }
 
 } // namespace painter_test
+
+// Rows print one to a line in a failure message. (Internal to each test file, so that another
+// printer of these types elsewhere in the program does not clash with it.)
+[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+[[maybe_unused]] static void PrintTo(const QStringList& rows, std::ostream* os)
+{
+    *os << "{\n";
+    for (const QString& row : rows)
+        *os << "  \"" << row.toStdString() << "\"\n";
+    *os << "}";
+}
