@@ -1,6 +1,7 @@
 #include "calcdetails/LoadFormulaKit.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "calcdetails/CalcPage.h"
 #include "common/FormulaDrawing.h"
@@ -86,7 +87,11 @@ void Gd2Line(const QString& tail, float jl, int16_t size)
     Feed(1);
     plat::Surface& t = Target();
     DrawIndexedText(QStringLiteral("GD"), QStringLiteral("2"), size, t, 900, t.CurrentY + Gap());
+    // A load inertia near the top of the single range has no GD² in single precision: that is a
+    // drawing error, which ends the page's drawing and is reported there.
     const float gd2 = 4.0f * jl;
+    if (std::isfinite(jl) && !std::isfinite(gd2))
+        throw std::overflow_error("The load inertia is too large to be shown as GD².");
     ContinueText(tail + FormatSciNumber(gd2) + QString::fromUtf8(" [kgf·m²]"), size);
 }
 

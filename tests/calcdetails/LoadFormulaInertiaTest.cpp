@@ -2,6 +2,8 @@
 // term the kind of motion chooses, read as rows of text in their order.
 #include "PainterFixture.h"
 
+#include <stdexcept>
+
 using namespace painter_test;
 
 namespace {
@@ -142,4 +144,17 @@ TEST_F(LoadFormulaInertia, ValuesAsStoredWithTheirSign)
     SetJob(1, 9, 1);
     Job().Result.ResultValue[0] = -0.0125f;
     EXPECT_EQ(DrawInertia().mid(1), QStringList({"   = -1.25E-2[kg·m²]", "GD^2 = 4 x JL = -5.00E-2 [kgf·m²]"}));
+}
+
+TEST_F(LoadFormulaInertia, GdSquaredBeyondTheSingleRangeEndsTheDrawing)
+{
+    // The value line is drawn; the GD² line stops after "GD²" with an error for the page to report.
+    SetJob(1, 1, 2);
+    Job().Input.SiUnits = false;
+    Job().Result.LoadInertia1 = 1e38f;
+    EXPECT_THROW(DrawInertia(), std::overflow_error);
+    const QStringList rows = ReadRows(surface.Log);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[2], "   = 1.00E+38[kg·m²]");
+    EXPECT_EQ(rows[3], "GD^2");
 }
