@@ -39,12 +39,6 @@ const QString ServoFeedRoll = "JL = [ πρ/32 x L/10^3 x ( D/10^3 ) ^4 x  n + W/
 const QString ServoMainAxis = "JL = { πρ1/32 x L1/10^3 x  [( D1/10^3 ) ^4 - ( D2/10^3 ) ^4 ] + πρ2/32 x L2/10^3 x "
                               "( D3/10^3 ) ^4 + J2 } x  GL^2";
 
-QStringList operator+(QStringList a, const QStringList& b)
-{
-    a += b;
-    return a;
-}
-
 const InertiaCase ServoCases[] = {
     {"ball screw, horizontal", 2, 7, 1, QStringList{BallScrewW} + ServoTail},
     {"ball screw, continuous", 2, 7, 0, QStringList{BallScrewWc} + ServoTail},

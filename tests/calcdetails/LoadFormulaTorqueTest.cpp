@@ -29,12 +29,6 @@ const QStringList Tl1Value = {"   = 1.50 [N·m]", "mks:Tl1 = TL1/9.81 = 1.53E-1 
 const QStringList Tl2Value = {"   = -2.50 [N·m]", "mks:Tl2 = TL2/9.81 = -2.55E-1 [kgf·m]"};
 const QStringList Tl3Value = {"   = 3.50 [N·m]", "mks:Tl3 = TL3/9.81 = 3.57E-1 [kgf·m]"};
 
-QStringList operator+(QStringList a, const QStringList& b)
-{
-    a += b;
-    return a;
-}
-
 // One formula with its value, then the closing line (none on the inverter page).
 QStringList One(const QString& formula, const QString& closing = QString())
 {
