@@ -2,7 +2,7 @@
 # Installs what the build, the tests and the program need on Debian 12, when missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
           fonts-liberation2 fonts-ipafont-gothic poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

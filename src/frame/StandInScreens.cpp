@@ -1,4 +1,5 @@
-// Plain stand-ins for the operation pattern, speed profile and result screens, registered
+// Plain stand-ins for the operation pattern, speed profile and result screens and the
+// selection-condition dialog, registered
 // under their names until the real screens register themselves: the shared frame, a title,
 // and the hand-overs between the screens (OK where the screen has one, Back, Exit), so that
 // the wizard runs from the main window to the result.
@@ -177,6 +178,40 @@ protected:
     }
 };
 
+// The selection-condition dialog of the servo system, shown modally: OK goes on to the result
+// in place of the screens before it; Cancel (or closing it) returns to the screen that opened it.
+class StandInSelCondition : public plat::Form {
+public:
+    StandInSelCondition()
+    {
+        setObjectName(QString(ScreenName::DlgSelCondition));
+        setWindowTitle(QStringLiteral("Selection condition"));
+        auto* ok = new QPushButton(QStringLiteral("OK"), Client());
+        ok->setObjectName(QStringLiteral("CmdOk"));
+        plat::Place(ok, 480, 480, 1215, 495);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), Client());
+        cancel->setObjectName(QStringLiteral("CmdCancel"));
+        plat::Place(cancel, 1920, 480, 1215, 495);
+        connect(ok, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
+        connect(cancel, &QPushButton::clicked, this, [this] { UnloadByName({ScreenName::DlgSelCondition}); });
+        resize(plat::ToPixelsX(3600), plat::ToPixelsY(1500));
+    }
+
+private:
+    void CmdOk_Click()
+    {
+        plat::Form* result = LoadScreen(QString(ScreenName::FrmResult));
+        if (!result)
+            return;
+        UnloadByName({ScreenName::FrmInvSer, ScreenName::FrmMotorSer, ScreenName::FrmDrvPtrn, ScreenName::FrmMovePtrn,
+                      ScreenName::DlgSelCondition});
+        ApplyWindowState(result);
+        result->Show();
+        JobState& job = Job();
+        job.InputDoneFlags |= (job.Input.MovePtrnKind != 0 ? DoneSpeedProfile : DoneOperationPattern) | DoneSelCondition;
+    }
+};
+
 template <class T>
 void RegisterStandIn(QLatin1String name)
 {
@@ -190,4 +225,5 @@ void RegisterStandInScreens()
     RegisterStandIn<StandInMovePtrn>(ScreenName::FrmMovePtrn);
     RegisterStandIn<StandInDrvPtrn>(ScreenName::FrmDrvPtrn);
     RegisterStandIn<StandInResult>(ScreenName::FrmResult);
+    RegisterStandIn<StandInSelCondition>(ScreenName::DlgSelCondition);
 }

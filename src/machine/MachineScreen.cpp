@@ -44,16 +44,6 @@ int32_t BitOf(int k)
     return k >= 0 && k < 31 ? int32_t(1) << k : 0;
 }
 
-void SetPaletteColor(QWidget* w, QPalette::ColorRole role, quint32 color)
-{
-    QPalette pal = w->palette();
-    const QColor c = plat::VbColor(color);
-    // Only the active and inactive groups: a disabled control keeps its greyed look.
-    pal.setColor(QPalette::Active, role, c);
-    pal.setColor(QPalette::Inactive, role, c);
-    w->setPalette(pal);
-}
-
 bool IsChain(const MachineScreen* s)
 {
     return s->MachineKind() == MachineChain;
@@ -142,34 +132,6 @@ void StorePulley(MachineScreen* s)
 } // namespace
 
 bool MachineScreen::codeSetsOption_ = false;
-
-void SetBackColor(QLineEdit* box, quint32 color)
-{
-    if (!box)
-        return;
-    box->setProperty("BackColor", color);
-    SetPaletteColor(box, QPalette::Base, color);
-}
-
-quint32 BackColorOf(const QLineEdit* box)
-{
-    const QVariant v = box ? box->property("BackColor") : QVariant();
-    return v.isValid() ? v.toUInt() : WindowBackColor;
-}
-
-void SetForeColor(QLabel* label, quint32 color)
-{
-    if (!label)
-        return;
-    label->setProperty("ForeColor", color);
-    SetPaletteColor(label, QPalette::WindowText, color);
-}
-
-quint32 ForeColorOf(const QLabel* label)
-{
-    const QVariant v = label ? label->property("ForeColor") : QVariant();
-    return v.isValid() ? v.toUInt() : ButtonTextColor;
-}
 
 float BoxValue(const QLineEdit* box)
 {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+#include "frame/InputColors.h"
 #include "frame/ScreenFrame.h"
 
 class QComboBox;
@@ -31,26 +32,12 @@ class QPushButton;
 class QRadioButton;
 class NumericBox;
 
-// Colour numbers of the machine screens (&H00BBGGRR, or &H800000nn for system colour nn).
-inline constexpr quint32 RequiredColor = 0x0080FFFF;     // a required box not yet entered
-inline constexpr quint32 WindowBackColor = 0x80000005;   // the normal box background
-inline constexpr quint32 ButtonTextColor = 0x80000012;   // the caption of a required item
-inline constexpr quint32 OptionalCaptionColor = 0x00808080;
-
 // The gear item index of a screen without a gear ratio.
 inline constexpr int NoGearItem = 100;
 
 // The most items and materials a machine screen has.
 inline constexpr int MaxMachineItems = 16;
 inline constexpr int MaxMaterials = 2;
-
-// Back colour of a box as its colour number: the box shows it and keeps the number in its
-// "BackColor" property, so that screens and tests can read it back.
-void SetBackColor(QLineEdit* box, quint32 color);
-quint32 BackColorOf(const QLineEdit* box);
-// Fore colour of a label, kept the same way in its "ForeColor" property.
-void SetForeColor(QLabel* label, quint32 color);
-quint32 ForeColorOf(const QLabel* label);
 
 class MachineScreen : public WizardForm {
     Q_OBJECT

@@ -5,9 +5,12 @@
 
 #include "platform/Events.h"
 #include "platform/Printer.h"
-#include "report/ControlPage.h"
+#include "platform/PageKit.h"
 
 namespace report {
+
+using plat::PagePosition;
+using plat::TwipsRect;
 
 namespace {
 

@@ -18,13 +18,15 @@ class QPlainTextEdit;
 class QWidget;
 
 namespace plat {
+class PageImage;
 class Surface;
-}
+struct PageLine;
+} // namespace plat
 
 namespace report {
 
-class PageImage;
-struct PageLine;
+using plat::PageImage;
+using plat::PageLine;
 
 // A visible line from (X1, Y1) to (X2, Y2) in the target's colour; its width is the border
 // width in dots, three times that on the printer. Then yields.

@@ -10,12 +10,12 @@
 #include "frame/WidgetLists.h"
 #include "job/JobState.h"
 #include "platform/Twips.h"
-#include "report/ControlPage.h"
+#include "platform/PageKit.h"
 #include "report/ControlPagePrinter.h"
 #include "report/DtResultContent.h"
 #include "report/MachineTable.h"
 
-using report::PageLabel;
+using plat::PageLabel;
 
 namespace {
 
@@ -86,7 +86,7 @@ void FrmDtResult::OnLoad()
 void FrmDtResult::FillMachineTable()
 {
     const InputTable table = FillInputTable(Job());
-    const int unitLimit = int(report::TwipsRect(LblSize).width() + 0.5);
+    const int unitLimit = int(plat::TwipsRect(LblSize).width() + 0.5);
     for (size_t r = 0; r < table.Rows.size(); ++r) {
         const InputTableRow& row = table.Rows[r];
         if (row.Item)

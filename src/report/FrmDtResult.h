@@ -18,12 +18,12 @@ namespace plat {
 class Surface;
 }
 
-namespace report {
+namespace plat {
 class PageFrame;
 class PageImage;
 class PageLabel;
 class ScrolledPage;
-} // namespace report
+} // namespace plat
 
 class FrmDtResult : public plat::Form {
     Q_OBJECT
@@ -33,42 +33,42 @@ public:
     QPushButton* CmdPrint;
     QPushButton* CmdCancel;
     QFrame* Picture1;              // the viewport
-    report::PageFrame* FrmResPic;  // the page
+    plat::PageFrame* FrmResPic;  // the page
     QScrollBar* HScroll1;
     QScrollBar* VScroll1;
 
     // Section 1.
-    std::array<report::PageLabel*, 3> LblSub{};
-    std::array<report::PageLabel*, 4> LblModel{};
-    std::array<report::PageLabel*, 4> LblResult{};
+    std::array<plat::PageLabel*, 3> LblSub{};
+    std::array<plat::PageLabel*, 4> LblModel{};
+    std::array<plat::PageLabel*, 4> LblResult{};
     // Section 2: the table's headings, rows 0-13 and the required power in row 14.
-    report::PageLabel* LblSpecItem;
-    report::PageLabel* LblValueItem;
-    report::PageLabel* LblUnitItem13;
-    report::PageLabel* LblItemSymbol;
-    report::PageLabel* LblMPic;
-    std::array<report::PageLabel*, 14> LblItem{};
-    std::array<report::PageLabel*, 15> LblValue{};
-    std::array<report::PageLabel*, 15> LblUnit{};
-    std::array<report::PageLabel*, 14> LblSymbol{};
-    report::PageLabel* LblPower;
+    plat::PageLabel* LblSpecItem;
+    plat::PageLabel* LblValueItem;
+    plat::PageLabel* LblUnitItem13;
+    plat::PageLabel* LblItemSymbol;
+    plat::PageLabel* LblMPic;
+    std::array<plat::PageLabel*, 14> LblItem{};
+    std::array<plat::PageLabel*, 15> LblValue{};
+    std::array<plat::PageLabel*, 15> LblUnit{};
+    std::array<plat::PageLabel*, 14> LblSymbol{};
+    plat::PageLabel* LblPower;
     QLabel* LblSize;               // hidden; its width is the widest a unit may be
     std::array<QFrame*, 2> Frame1{};
-    report::PageImage* Image1;     // the machine picture
+    plat::PageImage* Image1;     // the machine picture
     // Section 3: the pattern table and the chart with its speed marks.
-    report::PageLabel* LblDrvItem;
-    report::PageLabel* LblTimeItem;
-    report::PageLabel* LblTimUnitItem;
-    report::PageLabel* LblSpeedItem;
-    report::PageLabel* LblSpeedUnitItem;
-    report::PageLabel* LblPaternPic;
+    plat::PageLabel* LblDrvItem;
+    plat::PageLabel* LblTimeItem;
+    plat::PageLabel* LblTimUnitItem;
+    plat::PageLabel* LblSpeedItem;
+    plat::PageLabel* LblSpeedUnitItem;
+    plat::PageLabel* LblPaternPic;
     // Row numbers "1:" to "12:" are elements 0-5 and 8-13; 6 and 7 do not exist.
-    std::array<report::PageLabel*, 14> LblItemNum{};
-    std::array<report::PageLabel*, 16> LblDrvValue{};
-    std::array<report::PageLabel*, 16> LblDrvUnit{};
-    std::array<report::PageLabel*, 16> Lbldummy{};
-    report::PageImage* Image2;     // the speed-profile chart
-    std::array<report::PageLabel*, 4> LblSpeed{};
+    std::array<plat::PageLabel*, 14> LblItemNum{};
+    std::array<plat::PageLabel*, 16> LblDrvValue{};
+    std::array<plat::PageLabel*, 16> LblDrvUnit{};
+    std::array<plat::PageLabel*, 16> Lbldummy{};
+    plat::PageImage* Image2;     // the speed-profile chart
+    std::array<plat::PageLabel*, 4> LblSpeed{};
 
     // Line1(k): the page's lines, by their index on the page frame.
     static constexpr int LineCount = 58;
@@ -94,5 +94,5 @@ private:
     void BuildSection3();
     void FillMachineTable();
 
-    report::ScrolledPage* scrolled_ = nullptr;
+    plat::ScrolledPage* scrolled_ = nullptr;
 };

@@ -6,14 +6,14 @@
 
 #include "platform/NamedControls.h"
 #include "platform/Twips.h"
-#include "report/ControlPage.h"
+#include "platform/PageKit.h"
 #include "report/FrmDtResult.h"
 #include "report/MachineTable.h"
 #include "report/SpeedProfileChart.h"
 
-using report::LabelAnchor;
-using report::PageFrame;
-using report::PageLabel;
+using plat::LabelAnchor;
+using plat::PageFrame;
+using plat::PageLabel;
 
 namespace {
 
@@ -80,8 +80,8 @@ void FrmDtResult::BuildPage()
     QWidget* c = Client();
     CmdPrint = plat::MakeButton(QStringLiteral("CmdPrint"), QStringLiteral("Print"), c, 9480, 6720, 855, 495);
     CmdCancel = plat::MakeButton(QStringLiteral("CmdCancel"), QStringLiteral("Back"), c, 8520, 6720, 855, 495);
-    Picture1 = report::MakeViewport(QStringLiteral("Picture1"), c, 360, 210, 7335, 7000);
-    FrmResPic = new report::PageFrame(QStringLiteral("FrmResPic"), Picture1, 11500, 15000);
+    Picture1 = plat::MakeViewport(QStringLiteral("Picture1"), c, 360, 210, 7335, 7000);
+    FrmResPic = new plat::PageFrame(QStringLiteral("FrmResPic"), Picture1, 11500, 15000);
 
     HScroll1 = new QScrollBar(Qt::Horizontal, c);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
@@ -93,7 +93,7 @@ void FrmDtResult::BuildPage()
     plat::Place(VScroll1, 7680, 240, 255, 6975);
     VScroll1->setSingleStep(10);
     VScroll1->setPageStep(160);
-    scrolled_ = new report::ScrolledPage(this, Picture1, FrmResPic, HScroll1, VScroll1, CmdPrint, CmdCancel);
+    scrolled_ = new plat::ScrolledPage(this, Picture1, FrmResPic, HScroll1, VScroll1, CmdPrint, CmdCancel);
 
     for (const LineSpec& s : PageLines())
         FrmResPic->AddLine(s.x1, s.y1, s.x2, s.y2, s.width);
@@ -139,14 +139,14 @@ void FrmDtResult::BuildSections12()
                                 QStringLiteral("kW"));
     LblSize = new QLabel(page);
     LblSize->setObjectName(QStringLiteral("LblSize"));
-    report::PlaceOnPage(LblSize, 3240, 9120, UnitFitWidth, 255);
+    plat::PlaceOnPage(LblSize, 3240, 9120, UnitFitWidth, 255);
     LblSize->hide();
 
     Frame1[0] = new QFrame(page);
     Frame1[0]->setObjectName(Name("Frame1", 0));
-    report::PlaceOnPage(Frame1[0], 5535, 3900, 5400, 4815);
-    Image1 = new report::PageImage(QStringLiteral("Image1"), Frame1[0]);
-    report::PlaceOnPage(Image1, 0, 0, 5400, 4815);
+    plat::PlaceOnPage(Frame1[0], 5535, 3900, 5400, 4815);
+    Image1 = new plat::PageImage(QStringLiteral("Image1"), Frame1[0]);
+    plat::PlaceOnPage(Image1, 0, 0, 5400, 4815);
 }
 
 void FrmDtResult::BuildSection3()
@@ -193,9 +193,9 @@ void FrmDtResult::BuildSection3()
 
     Frame1[1] = new QFrame(page);
     Frame1[1]->setObjectName(Name("Frame1", 1));
-    report::PlaceOnPage(Frame1[1], 5280, 10200, 5295, 4515);
-    Image2 = new report::PageImage(QStringLiteral("Image2"), Frame1[1]);
-    report::PlaceOnPage(Image2, chart::PlaceInFrame.x(), chart::PlaceInFrame.y(), chart::Width, chart::Height);
+    plat::PlaceOnPage(Frame1[1], 5280, 10200, 5295, 4515);
+    Image2 = new plat::PageImage(QStringLiteral("Image2"), Frame1[1]);
+    plat::PlaceOnPage(Image2, chart::PlaceInFrame.x(), chart::PlaceInFrame.y(), chart::Width, chart::Height);
     Image2->SetPicture(SpeedProfileChart());
     const char* marks[] = {"V1", "V2", "V3", "V4"};
     for (int i = 0; i < 4; ++i) {

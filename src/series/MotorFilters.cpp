@@ -7,6 +7,7 @@
 #include "common/TextProcs.h"
 #include "job/JobState.h"
 #include "job/SeriesVars.h"
+#include "sizing/AmplifierId.h"
 #include "sizing/CatalogMotor.h"
 #include "sizing/CatalogSeries.h"
 
@@ -150,13 +151,6 @@ QString SeriesKey(const QString& name)
             key[i] = char(b - 'a' + 'A');
     }
     return QString::fromLatin1(key);
-}
-
-QString AmplifierId(const QString& driveSeries, const QString& driveSeriesOption)
-{
-    const QString series = TrimFixedText(driveSeries);
-    const QString option = TrimFixedText(driveSeriesOption);
-    return option.isEmpty() ? series : series + QStringLiteral("(") + option + QStringLiteral(")");
 }
 
 // ---- Inverter drive --------------------------------------------------------------------
@@ -560,7 +554,7 @@ bool MotorSeriesLogic::SetUpServo()
 {
     const JobInputRec& in = Job().Input;
     SeriesVars& vars = Series();
-    AmpId = AmplifierId(in.DriveSeries.Text(), in.DriveSeriesOption.Text());
+    AmpId = MakeAmplifierId(in);
     const float d = in.DriveCapacity;
     ServoMotorScan scan;
     const bool scanned = ScanServoMotors(AmpId, d, DriveCaps, &scan);

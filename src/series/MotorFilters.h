@@ -9,6 +9,8 @@
 // returns false when the file can't be read (the screen then ends what it was doing).
 #pragma once
 
+#include "sizing/CatalogMotor.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -36,10 +38,6 @@ bool SameText(const QString& a, const QString& b);
 // The drive series screen's capacity box: DriveCapacityEntries() of job/CapacitySource.h.
 
 // ---- Inverter drive --------------------------------------------------------------------
-
-// The amplifier identifier of the servo motor catalogue: the trimmed series name, followed
-// by "(" entry ")" when the entry name is not empty.
-QString AmplifierId(const QString& driveSeries, const QString& driveSeriesOption);
 
 // What the inverter filters read of the job and of the screen.
 struct InverterMotorQuery {

@@ -6,6 +6,7 @@
 #include "job/SeriesVars.h"
 #include "frame/ScreenRegistry.h"
 #include "sizing/CatalogFiles.h"
+#include "sizing/AmplifierId.h"
 #include "sizing/CatalogMotor.h"
 #include "frame/ScreenNames.h"
 
@@ -602,7 +603,7 @@ void DriveSeriesLogic::List1_Click(int row)
         if (SeriesOfEntry(k) == s)
             first = k;
     Series().SelEntryNo = static_cast<int16_t>(first);
-    AmpSeriesId = TrimText(List1[row].Text);
+    AmpSeriesId = MakeAmplifierId(List1[row].Text, QString());
     AfterEntryChosen();
 }
 
@@ -625,7 +626,7 @@ void DriveSeriesLogic::List2_Click(int row)
     CmbInvSer.Add(seriesText, 0);
     CmbInvSer.Index = 0;
     Series().SelEntryNo = static_cast<int16_t>(k);
-    AmpSeriesId = TrimText(seriesText) + QStringLiteral("(") + TrimText(List2[row].Text) + QStringLiteral(")");
+    AmpSeriesId = MakeAmplifierId(seriesText, List2[row].Text);
     AfterEntryChosen();
 }
 

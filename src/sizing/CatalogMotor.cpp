@@ -1,6 +1,7 @@
 #include "sizing/CatalogMotor.h"
 
 #include "common/BinaryRecord.h"
+#include "common/TextProcs.h"
 
 namespace {
 
@@ -122,14 +123,32 @@ bool ReadMotorRecord(int16_t supply, const QString& motorSeries, float capacity,
     std::vector<MotorSeriesRec> all;
     if (!ReadMotorSeriesFile(&all))
         return false;
-    for (const auto& m : all) {
-        if (m.Supply == supply && m.MotorSer.EqualsIgnoreCase(motorSeries)
-            && m.Capacity == capacity) {
-            *out = m;
-            return true;
-        }
+    const MotorSeriesRec* m = FindMotorRecord(all, supply, motorSeries, capacity);
+    if (!m)
+        return false;
+    *out = *m;
+    return true;
+}
+
+bool MotorSeriesRecAt(const QByteArray& image, qint64 r, MotorSeriesRec* out)
+{
+    QByteArray rec;
+    if (!RecordFromBytes(image, r, MotorSeriesRecLen, &rec))
+        return false;
+    *out = ParseMotorSeries(rec);
+    return true;
+}
+
+const MotorSeriesRec* FindMotorRecord(const std::vector<MotorSeriesRec>& records, int16_t supply,
+                                      const QString& motorSeries, float capacity)
+{
+    const QByteArray wanted = TrimAnsiBytes(EncodeAnsi(motorSeries));
+    for (const auto& m : records) {
+        if (m.Supply == supply && m.Capacity == capacity
+            && AnsiEqualsIgnoreCase(m.MotorSer.TrimmedBytes(), wanted))
+            return &m;
     }
-    return false;
+    return nullptr;
 }
 
 bool ReadOtherCapFile(std::vector<OtherCapRec>* out)
@@ -142,6 +161,13 @@ bool ReadOtherCapFile(std::vector<OtherCapRec>* out)
         return o;
     };
     return ReadWholeFile(OtherCapFileName, OtherCapRecLen, parse, out);
+}
+
+QString AmplifierId(const QString& driveSeries, const QString& driveSeriesOption)
+{
+    const QString series = TrimFixedText(driveSeries);
+    const QString option = TrimFixedText(driveSeriesOption);
+    return option.isEmpty() ? series : series + QStringLiteral("(") + option + QStringLiteral(")");
 }
 
 int FindAmpPair(const ServoMotorRec& rec, const QString& id)
@@ -193,5 +219,14 @@ bool ReadServoMotorRange(int first, int last, std::vector<ServoMotorRec>* out)
             break;
         out->push_back(ParseServoMotor(rec));
     }
+    return true;
+}
+
+bool ServoMotorRecAt(const QByteArray& image, qint64 r, ServoMotorRec* out)
+{
+    QByteArray rec;
+    if (!RecordFromBytes(image, r, ServoMotorRecLen, &rec))
+        return false;
+    *out = ParseServoMotor(rec);
     return true;
 }

@@ -54,6 +54,12 @@ bool ReadMotorSeriesFile(std::vector<MotorSeriesRec>* out);
 // capacity. False when none matches or the file can't be read.
 bool ReadMotorRecord(int16_t supply, const QString& motorSeries, float capacity,
                      MotorSeriesRec* out);
+// Record r (1-based) of a MotSer.ldd image already read; false when it does not lie wholly
+// inside the image.
+bool MotorSeriesRecAt(const QByteArray& image, qint64 r, MotorSeriesRec* out);
+// The same search over records already read; nullptr when none matches.
+const MotorSeriesRec* FindMotorRecord(const std::vector<MotorSeriesRec>& records, int16_t supply,
+                                      const QString& motorSeries, float capacity);
 
 // ---- OtherCap.ldd ----------------------------------------------------------------------
 
@@ -87,6 +93,10 @@ struct ServoMotorRec {
 inline constexpr int ServoMotorRecLen = 5048;
 inline constexpr int AmpPairCount = 30;
 
+// The amplifier identifier by which AmpList names an amplifier series: the trimmed series
+// name, followed by "(" entry ")" when the entry name is not empty.
+QString AmplifierId(const QString& driveSeries, const QString& driveSeriesOption);
+
 // The pair k (0 .. 29) of AmpList whose trimmed identifier equals id, searched from pair 0 up
 // to the first empty identifier; -1 when none. The first compares without regard to case,
 // the second exactly (the speed profile screen's rule).
@@ -103,4 +113,7 @@ bool ReadServoMotorRec(int r, ServoMotorRec* out);
 // succeeds. Records past the end of the file are not read (they are not in *out, which holds
 // the records first .. first + size - 1). False when the file can't be opened or first < 0.
 bool ReadServoMotorRange(int first, int last, std::vector<ServoMotorRec>* out);
+// Record r (1-based) of a SrvMtSr.ldd image already read; false when it does not lie wholly
+// inside the image.
+bool ServoMotorRecAt(const QByteArray& image, qint64 r, ServoMotorRec* out);
 

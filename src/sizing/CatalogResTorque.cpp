@@ -63,15 +63,37 @@ bool FindBrakeTorqueRec(int16_t supplyCode, const QString& invSeries, const QStr
     std::vector<BrakeTorqueRec> all;
     if (!ReadBrakeTorqueFile(&all))
         return false;
-    for (const auto& b : all) {
-        if (b.SupplyCode != supplyCode)
+    const BrakeTorqueRec* b = FindBrakeTorqueIn(all, supplyCode, invSeries, entry, capacity);
+    if (!b)
+        return false;
+    *out = *b;
+    return true;
+}
+
+bool BrakeTorqueRecAt(const QByteArray& image, qint64 r, BrakeTorqueRec* out)
+{
+    QByteArray rec;
+    if (!RecordFromBytes(image, r, BrakeTorqueRecLen, &rec))
+        return false;
+    *out = ParseBrakeTorque(rec);
+    return true;
+}
+
+const BrakeTorqueRec* FindBrakeTorqueIn(const std::vector<BrakeTorqueRec>& records,
+                                        int16_t supplyCode, const QString& invSeries,
+                                        const QString& entry, float capacity)
+{
+    const QByteArray wantedSeries = TrimAnsiBytes(EncodeAnsi(invSeries));
+    const QByteArray wantedEntry = TrimAnsiBytes(EncodeAnsi(entry));
+    for (const auto& b : records) {
+        if (b.SupplyCode != supplyCode || b.Capacity != capacity)
             continue;
-        if (!b.EntryName.TrimmedBytes().isEmpty() && !b.EntryName.EqualsIgnoreCase(entry))
+        const QByteArray e = b.EntryName.TrimmedBytes();
+        if (!e.isEmpty() && !AnsiEqualsIgnoreCase(e, wantedEntry))
             continue;
-        if (!b.InvSer.EqualsIgnoreCase(invSeries) || b.Capacity != capacity)
+        if (!AnsiEqualsIgnoreCase(b.InvSer.TrimmedBytes(), wantedSeries))
             continue;
-        *out = b;
-        return true;
+        return &b;
     }
-    return false;
+    return nullptr;
 }

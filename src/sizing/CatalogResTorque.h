@@ -48,3 +48,10 @@ bool ReadBrakeTorqueFile(std::vector<BrakeTorqueRec>* out);
 // matches or the file can't be read.
 bool FindBrakeTorqueRec(int16_t supplyCode, const QString& invSeries, const QString& entry,
                         float capacity, BrakeTorqueRec* out);
+// Record r (1-based) of a ResTorqu.ldd image already read; false when it does not lie wholly
+// inside the image.
+bool BrakeTorqueRecAt(const QByteArray& image, qint64 r, BrakeTorqueRec* out);
+// The same search over records already read; nullptr when none matches.
+const BrakeTorqueRec* FindBrakeTorqueIn(const std::vector<BrakeTorqueRec>& records,
+                                        int16_t supplyCode, const QString& invSeries,
+                                        const QString& entry, float capacity);

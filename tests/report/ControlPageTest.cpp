@@ -12,11 +12,12 @@
 #include "platform/Printer.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Twips.h"
-#include "report/ControlPage.h"
+#include "platform/PageKit.h"
 #include "report/ControlPagePrinter.h"
 #include "ControlPageSupport.h"
 
 using namespace report;
+using namespace plat;
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "frame/StandInScreens.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
-#include "report/ControlPage.h"
+#include "platform/PageKit.h"
 #include "report/DetailsScreens.h"
 #include "report/FrmDtResult.h"
 #include "report/SpeedProfileChart.h"
@@ -125,7 +125,7 @@ TEST_F(DtResultScreenTest, InverterPage)
     EXPECT_EQ(page->Image1->Picture().width(), 20); // picture 0, the inverter carrier car
 
     // The long unit is shrunk into the unit column around its centre.
-    report::PageLabel* unit = page->LblUnit[7];
+    plat::PageLabel* unit = page->LblUnit[7];
     EXPECT_EQ(unit->text(), QStringLiteral("x10^-4 kg·m＾2"));
     EXPECT_LT(unit->font().pointSizeF(), 9.75);
     EXPECT_GE(unit->font().pointSizeF(), 2);
@@ -168,7 +168,7 @@ TEST_F(DtResultScreenTest, SpeedMarksStandOnTheChartsLevels)
     const QImage chart = page->Image2->Picture();
     const double dotsPerTwip = chart.width() / chart::Width;
     for (size_t i = 0; i < 4; ++i) {
-        report::PageLabel* mark = page->LblSpeed[i];
+        plat::PageLabel* mark = page->LblSpeed[i];
         // The level is drawn across the mark's width, right under a forward mark and right
         // over a reverse one.
         const double level = chart::LevelY[i];

@@ -40,8 +40,6 @@ TEST(MotorFilterTexts, SortedInsertAndCaseFoldedLookup)
     EXPECT_EQ(l, L({"Automatic", "0.4", "0.75", "1.5", "11"}));
     EXPECT_TRUE(ListHasText(l, QStringLiteral("automatic")));
     EXPECT_FALSE(ListHasText(l, QString()));
-    EXPECT_EQ(AmplifierId(QStringLiteral(" Egret "), QStringLiteral("Net ")), QStringLiteral("Egret(Net)"));
-    EXPECT_EQ(AmplifierId(QStringLiteral("Tern  "), QStringLiteral("   ")), QStringLiteral("Tern"));
     // A series keeps its own neighbours: keys fold ASCII letters only, never the second byte of
     // a double-byte character (ア and ヂ differ there only in an ASCII letter's case).
     EXPECT_EQ(SeriesKey(QStringLiteral(" sa ")), SeriesKey(QStringLiteral("SA")));

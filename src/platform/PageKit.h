@@ -23,7 +23,7 @@ namespace plat {
 class Form;
 }
 
-namespace report {
+namespace plat {
 
 // Places a control at a rectangle in twips inside its parent and keeps that rectangle for
 // TwipsRect.
@@ -155,4 +155,4 @@ private:
 // The viewport's box: a sunken frame on the info-background colour that clips the page.
 QFrame* MakeViewport(const QString& name, QWidget* parent, int left, int top, int width, int height);
 
-} // namespace report
+} // namespace plat

@@ -1,4 +1,4 @@
-#include "report/ControlPage.h"
+#include "platform/PageKit.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -13,7 +13,7 @@
 #include "platform/Form.h"
 #include "platform/Twips.h"
 
-namespace report {
+namespace plat {
 
 namespace {
 
@@ -276,4 +276,4 @@ bool ScrolledPage::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace report
+} // namespace plat
