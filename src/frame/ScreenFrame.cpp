@@ -274,7 +274,7 @@ void ResetMainFrm()
 {
     if (MainWindowLink* main = MainWindow())
         main->ResetChoices();
-    Job().InputDoneFlags = 0;
+    ClearJobSteps();
 }
 
 void ApplyWindowState(plat::Form* form)

@@ -106,3 +106,9 @@ JobState& Job()
     static JobState state;
     return state;
 }
+
+void ClearJobSteps(JobState& job)
+{
+    job.InputDoneFlags = 0;
+    job.Report = ReportPageRec{};
+}

@@ -29,10 +29,12 @@ enum : int {
     DoneMotorSeries = 8,      // motor series
     DoneSpeedProfile = 16,    // speed profile
     DoneSelCondition = 32,    // selection condition
-    DonePulleyCustomer = 64,  // pulley data, customer data
+    DonePulleyCustomer = 64,  // pulley data (the customer data has a bit of its own)
     DoneOperationPattern = 128, // operation pattern
     DoneReportPage = 256,     // report page
-    DoneAll = 511             // after a job file has been read
+    DoneCustomer = 512,       // customer and person data; apart from the pulley's, so that a
+                              // pulley OK never counts as customer data entered
+    DoneAll = 1023            // after a job file has been read
 };
 
 // MachineType values, the index of the main window's picture buttons.
@@ -257,3 +259,8 @@ struct JobState {
 
 // The one program-wide job state.
 JobState& Job();
+
+// A new job's steps (New, another construction or drive): no step stored yet, and no report
+// page of the job before, so that a job file never carries another job's report rows. The
+// customer and person records stay, for the next customer data screen to offer them.
+void ClearJobSteps(JobState& job = Job());

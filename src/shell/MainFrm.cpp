@@ -282,7 +282,7 @@ void MainFrm::CmdOk_Click()
         UnloadForm(QString(ScreenName::FrmMotorSer));
         UnloadForm(QString(ScreenName::FrmDrvPtrn));
         job.UnloadByCode = false;
-        job.InputDoneFlags = 0;
+        ClearJobSteps(job);
     };
     if (screen == CurFormName()) {
         if (job.Input.DriveKind != drive_)
@@ -346,7 +346,7 @@ void MainFrm::NewFile_Click()
     SetMainCaption(QStringLiteral("Korvane Dravix - ") + Job().JobTitle);
     CmdCancel_Click();
     ::CloseJobScreens();
-    Job().InputDoneFlags = 0;
+    ClearJobSteps();
 }
 
 void MainFrm::OldFile_Click()

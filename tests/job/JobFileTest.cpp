@@ -322,7 +322,7 @@ TEST_F(JobFileTest, StampAndZerosOpensWithEveryTextEmpty)
     EXPECT_TRUE(job.Input.DriveSeries.Text().isEmpty());
     EXPECT_TRUE(job.Customer.CustomerData[0].Text().isEmpty());
     EXPECT_TRUE(job.Report.PrintComment.Text().isEmpty());
-    EXPECT_EQ(job.InputDoneFlags, 511);
+    EXPECT_EQ(job.InputDoneFlags, DoneAll);
     EXPECT_EQ(job.CurOption, -1);
     EXPECT_EQ(job.CurForm, &host.screen);
     EXPECT_EQ(host.screenAskedFor, 0);

@@ -239,9 +239,10 @@ TEST(JobState, StartValues)
     EXPECT_FALSE(s.RecentOpen);
     EXPECT_TRUE(s.RecentPath[3].isEmpty());
     EXPECT_EQ(DoneNone | DoneMachine | DoneDriveSeries | DoneMotorSeries | DoneSpeedProfile
-                  | DoneSelCondition | DonePulleyCustomer | DoneOperationPattern | DoneReportPage,
+                  | DoneSelCondition | DonePulleyCustomer | DoneOperationPattern | DoneReportPage
+                  | DoneCustomer,
               DoneAll);
-    EXPECT_EQ(DoneAll, 511);
+    EXPECT_EQ(DoneAll, 1023);
 
     Job().JobTitle = QStringLiteral("a.kvr");
     Job().Input.MachineType = 4;

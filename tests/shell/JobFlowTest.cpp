@@ -38,7 +38,7 @@ TEST_F(JobFlowTest, OpenFromTheMainWindowShowsTheJobAndItsMachineScreen)
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(Job().CurForm, screen);
     EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("Lbltrair"))->text(), QStringLiteral("Table(Servo system)"));
-    EXPECT_EQ(Job().InputDoneFlags, 511);
+    EXPECT_EQ(Job().InputDoneFlags, DoneAll);
     EXPECT_EQ(Job().Input.MachineData[0], 42.0f);
 
     // The main window follows the job: the servo option, pictures 0 to 3 disabled.
