@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include "job/Constructions.h"
+
 namespace {
 
 // The drawings are made in a box of 200 x 150 units and scaled to the picture's size. They
@@ -87,7 +89,7 @@ QPointF Motor(QPainter& p, int drive, QRectF r, bool shaftRight = true, double s
     else
         p.drawLine(QPointF(r.left() - shaft, cy), QPointF(r.left(), cy));
     Shape(p, Body);
-    if (drive == 1) {
+    if (drive == DriveInverter) {
         p.drawRoundedRect(r, 2, 2);
         p.setPen(InkPen(0.8));
         for (int i = 1; i < 5; ++i) {
@@ -124,7 +126,7 @@ void DriveUnit(QPainter& p, int drive, QPointF cableEnd)
     const double x0 = box.left() + 5;
     const double w = box.width() - 10;
     const double cy = box.top() + 11;
-    if (drive == 1) {
+    if (drive == DriveInverter) {
         for (int i = 0; i <= 24; ++i) {
             const QPointF pt(x0 + w * i / 24, cy - 5 * std::sin(2 * Pi * i / 24));
             if (i == 0)
@@ -151,7 +153,7 @@ void DriveUnit(QPainter& p, int drive, QPointF cableEnd)
         p.drawEllipse(QPointF(box.left() + 8 + 7 * i, box.bottom() - 5), 1.2, 1.2);
 
     QPen cable = InkPen(1.0);
-    if (drive == 2)
+    if (drive == DriveServo)
         cable.setStyle(Qt::DashLine);
     p.setPen(cable);
     p.setBrush(Qt::NoBrush);
@@ -479,25 +481,19 @@ void Manual(QPainter& p, int drive)
 }
 
 using Painter = void (*)(QPainter&, int);
-const Painter Painters[12] = {CarrierCar, Lift,      Fan,        Pump,     Table, FeedRoll,
+const Painter Painters[ConstructionCount] = {CarrierCar, Lift,      Fan,        Pump,     Table, FeedRoll,
                               MainAxis,   BallScrew, RackPinion, Conveyor, Chain, Manual};
 
 } // namespace
 
 bool DriveAllowsConstruction(int driveKind, int machineType)
 {
-    if (machineType < 0 || machineType > 11)
-        return false;
-    if (driveKind == 1)
-        return machineType != 8 && machineType != 10;
-    if (driveKind == 2)
-        return machineType > 3;
-    return false;
+    return AllowsDrive(machineType, driveKind);
 }
 
 QImage RenderConstructionPicture(int driveKind, int machineType, QSize size)
 {
-    if (driveKind < 1 || driveKind > 2 || machineType < 0 || machineType > 11 || size.isEmpty())
+    if (!IsDriveKind(driveKind) || !IsConstruction(machineType) || size.isEmpty())
         return {};
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -526,7 +522,7 @@ QString ConstructionPictureFileName(int driveKind, int machineType)
 {
     return QStringLiteral("construction-%1-%2.png")
         .arg(machineType)
-        .arg(driveKind == 1 ? QStringLiteral("inverter") : QStringLiteral("servo"));
+        .arg(driveKind == DriveInverter ? QStringLiteral("inverter") : QStringLiteral("servo"));
 }
 
 bool WriteConstructionPictureFiles(const QString& dir, QString* error)
@@ -536,8 +532,8 @@ bool WriteConstructionPictureFiles(const QString& dir, QString* error)
             *error = QStringLiteral("%1: the folder can't be made").arg(dir);
         return false;
     }
-    for (int drive = 1; drive <= 2; ++drive)
-        for (int type = 0; type < 12; ++type) {
+    for (int drive : {DriveInverter, DriveServo})
+        for (int type = 0; type < ConstructionCount; ++type) {
             if (!DriveAllowsConstruction(drive, type))
                 continue;
             const QString path = QDir(dir).filePath(ConstructionPictureFileName(drive, type));

@@ -13,8 +13,8 @@
 inline constexpr int ConstructionPictureWidth = 274;
 inline constexpr int ConstructionPictureHeight = 210;
 
-// True when the main window offers the drive kind (1 inverter, 2 servo) for the construction
-// (0-11): 0-3 inverter only, 8 and 10 servo only, the others both.
+// True when the construction (0-11) allows the drive kind (DriveInverter, DriveServo), as the
+// table of constructions says: 0-3 inverter only, 8 and 10 servo only, the others both.
 bool DriveAllowsConstruction(int driveKind, int machineType);
 
 // The drawing of a construction (0-11) for a drive kind (1, 2) at the given size, on white.

@@ -1,6 +1,7 @@
 #include "tool/CatalogueSource.h"
 
 #include "pictures/ConstructionPictures.h"
+#include "job/Constructions.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,15 +189,12 @@ Node Top(const Node& root, const char* key)
 
 // ---- Shared vocabulary of the sources ----------------------------------------------------
 
-const char* const Constructions[12] = {
-    "Carrier car", "Lift", "Fan", "Pump", "Table", "Feed roll", "Main axis drive",
-    "Ball screw feeder", "Rack-and-pinion", "Convair", "Chain", "Manual calculation"};
-
+// The sources name a construction as the table of constructions does.
 int Construction(const Node& n)
 {
     const QString s = Str(n);
-    for (int t = 0; t < 12; ++t)
-        if (s == QLatin1String(Constructions[t]))
+    for (int t = 0; t < ConstructionCount; ++t)
+        if (s == ConstructionTable[t].Name)
             return t;
     Fail(n.Place, QStringLiteral("unknown construction \"%1\"").arg(s));
 }
@@ -205,9 +203,9 @@ int Drive(const Node& n)
 {
     const QString s = Str(n);
     if (s == QLatin1String("inverter"))
-        return 1;
+        return DriveInverter;
     if (s == QLatin1String("servo"))
-        return 2;
+        return DriveServo;
     Fail(n.Place, QStringLiteral("the drive is \"inverter\" or \"servo\", not \"%1\"").arg(s));
 }
 
@@ -470,7 +468,7 @@ void ParseInputItem(const Node& n, InputItemRec* rec)
 void ParseMoInpRes(const Node& root, InputItemsContent* c)
 {
     Keys(root, {"screens"});
-    bool done[2][12] = {};
+    bool done[2][ConstructionCount] = {};
     int highest = 0;
     std::vector<std::pair<int, InputItemRec>> placed;
     for (const Node& s : List(Top(root, "screens"))) {
@@ -480,11 +478,11 @@ void ParseMoInpRes(const Node& root, InputItemsContent* c)
         ScreenCounts counts;
         if (!MachineScreenCounts(drive, type, &counts))
             Fail(s.Place, QStringLiteral("the %1 has no machine screen for \"%2\"")
-                              .arg(drive == 1 ? QStringLiteral("inverter") : QStringLiteral("servo system"),
-                                   QLatin1String(Constructions[type])));
-        if (done[drive - 1][type])
+                              .arg(drive == DriveInverter ? QStringLiteral("inverter") : QStringLiteral("servo system"),
+                                   ConstructionName(type)));
+        if (done[DriveColumn(drive)][type])
             Fail(s.Place, QStringLiteral("the screen is given twice"));
-        done[drive - 1][type] = true;
+        done[DriveColumn(drive)][type] = true;
         const Node itemsNode = At(s, "items");
         const Node materialsNode = At(s, "materials");
         const std::vector<Node> items = List(itemsNode);
@@ -510,14 +508,14 @@ void ParseMoInpRes(const Node& root, InputItemsContent* c)
         for (size_t j = 0; j < materials.size(); ++j)
             place(materials[j], counts.Items + int(j));
     }
-    for (int drive = 1; drive <= 2; ++drive)
-        for (int type = 0; type < 12; ++type) {
+    for (int drive : {DriveInverter, DriveServo})
+        for (int type = 0; type < ConstructionCount; ++type) {
             ScreenCounts counts;
-            if (MachineScreenCounts(drive, type, &counts) && !done[drive - 1][type])
+            if (MachineScreenCounts(drive, type, &counts) && !done[DriveColumn(drive)][type])
                 Fail(root.Place + QStringLiteral(" screens"),
                      QStringLiteral("the %1 screen of \"%2\" is missing")
-                         .arg(drive == 1 ? QStringLiteral("inverter") : QStringLiteral("servo"),
-                              QLatin1String(Constructions[type])));
+                         .arg(drive == DriveInverter ? QStringLiteral("inverter") : QStringLiteral("servo"),
+                              ConstructionName(type)));
         }
     c->Records.assign(size_t(highest), InputItemRec{});
     for (const auto& [r, rec] : placed)
@@ -712,9 +710,9 @@ void ParseDrvPtrn(const Node& root, const SeriesIndex& index, DrvPtrnContent* c)
     // One block per series: the inverter series in order, then the servo series.
     std::vector<std::pair<int, QString>> expected;
     for (const SeriesInfo& s : index.Inverter)
-        expected.emplace_back(1, s.Name);
+        expected.emplace_back(DriveInverter, s.Name);
     for (const SeriesInfo& s : index.Servo)
-        expected.emplace_back(2, s.Name);
+        expected.emplace_back(DriveServo, s.Name);
     const Node blocksNode = Top(root, "blocks");
     const std::vector<Node> blocks = List(blocksNode);
     for (size_t b = 0; b < blocks.size(); ++b) {
@@ -725,7 +723,7 @@ void ParseDrvPtrn(const Node& root, const SeriesIndex& index, DrvPtrnContent* c)
         if (b >= expected.size() || expected[b].first != drive || expected[b].second != series)
             Fail(n.Place, b < expected.size()
                               ? QStringLiteral("block %1 belongs to the %2 series \"%3\"")
-                                    .arg(b).arg(expected[b].first == 1 ? QStringLiteral("inverter") : QStringLiteral("servo"),
+                                    .arg(b).arg(expected[b].first == DriveInverter ? QStringLiteral("inverter") : QStringLiteral("servo"),
                                                 expected[b].second)
                               : QStringLiteral("more blocks than series"));
         const Node modeNode = At(n, "mode");
@@ -762,27 +760,19 @@ void ParseDrvPtrn(const Node& root, const SeriesIndex& index, DrvPtrnContent* c)
 
 bool MachineScreenCounts(int driveKind, int machineType, ScreenCounts* out)
 {
-    // Item and material counts of the machine table; {-1} = no screen.
-    static const int table[12][4] = {
-        // inverter items, materials, servo items, materials
-        {8, 0, -1, -1}, {9, 0, -1, -1}, {4, 0, -1, -1}, {4, 0, -1, -1},
-        {12, 1, 11, 1}, {10, 1, 10, 1}, {10, 2, 9, 2}, {11, 1, 12, 0},
-        {-1, -1, 11, 0}, {7, 0, 9, 1}, {-1, -1, 11, 1}, {9, 0, 9, 0}};
-    if (driveKind < 1 || driveKind > 2 || machineType < 0 || machineType > 11)
+    if (!AllowsDrive(machineType, driveKind))
         return false;
-    const int* row = table[machineType] + (driveKind - 1) * 2;
-    if (row[0] < 0)
-        return false;
-    out->Items = row[0];
-    out->Materials = row[1];
+    const ConstructionRow& row = ConstructionTable[machineType];
+    out->Items = row.ItemCount[DriveColumn(driveKind)];
+    out->Materials = row.MaterialCount[DriveColumn(driveKind)];
     return true;
 }
 
 QString ConstructionName(int machineType)
 {
-    if (machineType < 0 || machineType > 11)
+    if (!IsConstruction(machineType))
         return {};
-    return QLatin1String(Constructions[machineType]);
+    return ConstructionTable[machineType].Name;
 }
 
 bool ParseCatalogueSources(const QString& sourceDir, CatalogueContent* out, QString* error)

@@ -29,17 +29,18 @@ struct CatalogueContent {
     ImgContent Img;
 };
 
-// The item and material counts of the machine screen of a drive kind (1 inverter, 2 servo)
-// and construction (0-11); false for a pair that has no machine screen (the inverter's
-// rack-and-pinion and chain, the servo system's carrier car, lift, fan and pump).
+// The item and material counts of the machine screen of a drive kind (DriveInverter,
+// DriveServo) and construction (0-11), from the table of constructions; false for a pair that
+// has no machine screen (the inverter's rack-and-pinion and chain, the servo system's carrier
+// car, lift, fan and pump).
 struct ScreenCounts {
     int Items = 0;
     int Materials = 0;
 };
 bool MachineScreenCounts(int driveKind, int machineType, ScreenCounts* out);
 
-// The names of the constructions as the sources write them ("Carrier car" ... "Manual
-// calculation"), index = MachineType.
+// The names of the constructions as the sources write them, the table's names ("Carrier car"
+// ... "Manual calculation"), index = MachineType; empty outside 0-11.
 QString ConstructionName(int machineType);
 
 // Reads every source file of the folder into *out (pictures included). False with *error

@@ -4,6 +4,8 @@
 
 #include <QLatin1String>
 
+#include "job/Constructions.h"
+
 namespace ScreenName {
 
 inline constexpr QLatin1String SplashScreen("frmSplash");
@@ -11,19 +13,20 @@ inline constexpr QLatin1String MainFrm("MainFrm");
 inline constexpr QLatin1String FrmVer("FrmVer");
 inline constexpr QLatin1String FrmCancel("FrmCancel");
 
-// Machine specification (MachineType 0-11 and the pulley screen).
-inline constexpr QLatin1String FrmInvMotor1("FrmInvMotor1");
-inline constexpr QLatin1String FrmInvMotor2("FrmInvMotor2");
-inline constexpr QLatin1String FrmInvMotor3("FrmInvMotor3");
-inline constexpr QLatin1String FrmInvMotor4("FrmInvMotor4");
-inline constexpr QLatin1String FrmSrvMotor1("FrmSrvMotor1");
-inline constexpr QLatin1String FrmSrvMotor2("FrmSrvMotor2");
-inline constexpr QLatin1String FrmSrvMotor3("FrmSrvMotor3");
-inline constexpr QLatin1String FrmSrvMotor4("FrmSrvMotor4");
-inline constexpr QLatin1String FrmSrvMotor5("FrmSrvMotor5");
-inline constexpr QLatin1String FrmSrvMotor6("FrmSrvMotor6");
-inline constexpr QLatin1String FrmSrvMotor7("FrmSrvMotor7");
-inline constexpr QLatin1String FrmManual("FrmManual");
+// Machine specification: the screens of MachineType 0-11 as the table of constructions names
+// them, and the pulley screen.
+inline constexpr QLatin1String FrmInvMotor1 = ConstructionTable[0].Screen;
+inline constexpr QLatin1String FrmInvMotor2 = ConstructionTable[1].Screen;
+inline constexpr QLatin1String FrmInvMotor3 = ConstructionTable[2].Screen;
+inline constexpr QLatin1String FrmInvMotor4 = ConstructionTable[3].Screen;
+inline constexpr QLatin1String FrmSrvMotor1 = ConstructionTable[4].Screen;
+inline constexpr QLatin1String FrmSrvMotor2 = ConstructionTable[5].Screen;
+inline constexpr QLatin1String FrmSrvMotor3 = ConstructionTable[6].Screen;
+inline constexpr QLatin1String FrmSrvMotor4 = ConstructionTable[7].Screen;
+inline constexpr QLatin1String FrmSrvMotor5 = ConstructionTable[8].Screen;
+inline constexpr QLatin1String FrmSrvMotor6 = ConstructionTable[9].Screen;
+inline constexpr QLatin1String FrmSrvMotor7 = ConstructionTable[10].Screen;
+inline constexpr QLatin1String FrmManual = ConstructionTable[11].Screen;
 inline constexpr QLatin1String FrmPulley("FrmPulley");
 
 // Drive series and motor series.

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include "job/Constructions.h"
+
 namespace {
 
 QHash<QString, ScreenLoader>& Loaders()
@@ -10,21 +12,24 @@ QHash<QString, ScreenLoader>& Loaders()
     return loaders;
 }
 
-// Counts that do not depend on the drive carry the same value twice.
-const MachineTableRow Table[12] = {
-    {"FrmInvMotor1", {8, 8}, {0, 0}, -1},   // carrier car
-    {"FrmInvMotor2", {9, 9}, {0, 0}, -1},   // lift
-    {"FrmInvMotor3", {4, 4}, {0, 0}, -1},   // fan
-    {"FrmInvMotor4", {4, 4}, {0, 0}, -1},   // pump
-    {"FrmSrvMotor1", {12, 11}, {1, 1}, -1}, // table
-    {"FrmSrvMotor2", {10, 10}, {1, 1}, -1}, // feed roll
-    {"FrmSrvMotor3", {10, 9}, {2, 2}, -1},  // main axis drive
-    {"FrmSrvMotor4", {11, 12}, {1, 0}, -1}, // ball screw feeder
-    {"FrmSrvMotor5", {11, 11}, {0, 0}, 0},  // rack-and-pinion
-    {"FrmSrvMotor6", {7, 9}, {0, 1}, -1},   // conveyor
-    {"FrmSrvMotor7", {11, 11}, {1, 1}, 0},  // chain
-    {"FrmManual", {9, 9}, {0, 0}, 1},       // manual calculation
-};
+// The rows of the table of constructions in this header's form.
+const std::array<MachineTableRow, ConstructionCount>& Table()
+{
+    static const auto table = [] {
+        std::array<MachineTableRow, ConstructionCount> rows{};
+        for (int t = 0; t < ConstructionCount; ++t) {
+            const ConstructionRow& c = ConstructionTable[t];
+            rows[t].screen = c.Screen.data();
+            for (int d = 0; d < 2; ++d) {
+                rows[t].itemCount[d] = c.ItemCount[d];
+                rows[t].materialCount[d] = c.MaterialCount[d];
+            }
+            rows[t].curOption = c.CurOption;
+        }
+        return rows;
+    }();
+    return table;
+}
 
 } // namespace
 
@@ -46,12 +51,12 @@ plat::Form* LoadScreen(const QString& name)
 
 const MachineTableRow& MachineTableFor(int machineType)
 {
-    return Table[machineType < 0 || machineType > 11 ? 0 : machineType];
+    return Table()[IsConstruction(machineType) ? machineType : 0];
 }
 
 QString MachineScreenName(int machineType)
 {
-    if (machineType < 0 || machineType > 11)
+    if (!IsConstruction(machineType))
         return {};
-    return QString::fromLatin1(Table[machineType].screen);
+    return ConstructionTable[machineType].Screen;
 }

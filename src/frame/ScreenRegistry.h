@@ -1,7 +1,8 @@
 // The registry of all screens, by name (frame/ScreenNames.h). The main window, the job file
 // reader and every screen open another screen through it, so that no screen layer needs
 // another's header: each screen registers how it is loaded under its own name. Also the
-// per-construction values of the main window's OK.
+// per-construction values of the main window's OK, as rows of the table of constructions
+// (job/Constructions.h), which new code reads directly.
 #pragma once
 
 #include <QString>
@@ -21,7 +22,7 @@ bool IsScreenRegistered(const QString& name);
 // The screen of that name, loaded through its loader; nullptr when none is registered.
 plat::Form* LoadScreen(const QString& name);
 
-// The per-construction values of the main window's OK.
+// The per-construction values of the main window's OK, from the table of constructions.
 struct MachineTableRow {
     const char* screen;          // the machine screen's name
     int itemCount[2];            // ItemCount for the inverter / the servo system
@@ -31,5 +32,5 @@ struct MachineTableRow {
 // The row of MachineType 0-11.
 const MachineTableRow& MachineTableFor(int machineType);
 
-// The machine screen's name for the construction (0-11), e.g. "FrmInvMotor1".
+// The machine screen's name for the construction (0-11), e.g. "FrmInvMotor1"; empty outside.
 QString MachineScreenName(int machineType);

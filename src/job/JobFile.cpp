@@ -140,7 +140,7 @@ int ReadJobFile(JobFileHost& host)
         return JobFileUnreadable;
     }
 
-    if (job.Input.MachineType >= 0 && job.Input.MachineType <= 11)
+    if (IsConstruction(job.Input.MachineType))
         host.RestorePictureColor(job.Input.MachineType);
     job.Input = scratch.Input;
     job.Result = scratch.Result;
@@ -169,7 +169,7 @@ int OpenJobFile(JobFileHost& host)
     if (result != JobFileRead)
         return result;
     const JobState& job = Job();
-    const QString suffix = job.Input.DriveKind == 1 ? QStringLiteral("(Inverter)") : QStringLiteral("(Servo system)");
+    const QString suffix = job.Input.DriveKind == DriveInverter ? QStringLiteral("(Inverter)") : QStringLiteral("(Servo system)");
     host.ShowOpenedJob(job.MachineName[job.Input.MachineType] + suffix);
     return JobFileRead;
 }

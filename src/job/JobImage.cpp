@@ -40,7 +40,7 @@ bool ReadJobImage(const QByteArray& image, JobState& state)
         || !person.FromBytes(whole.mid(PersonOffset, PersonRec::FileSize))
         || !report.FromBytes(whole.mid(ReportPageOffset, ReportPageRec::FileSize)))
         return false;
-    if (input.MachineType < 0 || input.MachineType > 11)
+    if (!IsConstruction(input.MachineType))
         return false;
 
     state.Input = input;

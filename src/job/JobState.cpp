@@ -93,12 +93,11 @@ QString DefaultDialogDir()
 
 std::array<QString, 12> DefaultMachineNames()
 {
-    return {QStringLiteral("Carrier car"),     QStringLiteral("Lift"),
-            QStringLiteral("Fan"),             QStringLiteral("Pump"),
-            QStringLiteral("Table"),           QStringLiteral("Feed roll"),
-            QStringLiteral("Main axis drive"), QStringLiteral("Ball screw feeder"),
-            QStringLiteral("Rack-and-pinion"), QStringLiteral("Convair"),
-            QStringLiteral("Chain"),           QStringLiteral("Manual calculation")};
+    static_assert(ConstructionCount == 12);
+    std::array<QString, 12> names;
+    for (int t = 0; t < ConstructionCount; ++t)
+        names[t] = ConstructionTable[t].Name;
+    return names;
 }
 
 JobState& Job()

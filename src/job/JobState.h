@@ -9,6 +9,7 @@
 #pragma once
 
 #include "common/FixedText.h"
+#include "job/Constructions.h"
 
 #include <QByteArray>
 #include <QString>
@@ -37,7 +38,8 @@ enum : int {
     DoneAll = 1023            // after a job file has been read
 };
 
-// MachineType values, the index of the main window's picture buttons.
+// MachineType values, the index of the main window's picture buttons and of the table of
+// constructions (job/Constructions.h).
 enum MachineTypes : int16_t {
     MachineNone = -1,
     MachineCarrierCar = 0,
@@ -221,7 +223,7 @@ struct ReportPageRec {
 // The default first folder of the open dialog: the program folder's "data" folder.
 QString DefaultDialogDir();
 
-// The construction names by MachineType.
+// The construction names by MachineType (the table's names).
 std::array<QString, 12> DefaultMachineNames();
 
 struct JobState {

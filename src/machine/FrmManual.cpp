@@ -187,7 +187,7 @@ void FrmManual::OnLoad()
     ParkedRequiredMask = 0;
     ShowMachineTitle();
     LoadInputItems(job.Input.ItemCount, job.Input.MaterialCount);
-    if (job.Input.DriveKind == 1)
+    if (job.Input.DriveKind == DriveInverter)
         LblS->setText(QStringLiteral("Speed"));
     job.GearItemIndex = NoGearItem;
     if (job.InputDoneFlags != 0)

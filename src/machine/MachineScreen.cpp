@@ -39,11 +39,6 @@ bool Bit(int32_t mask, int k)
     return k >= 0 && k < 31 && (mask & (int32_t(1) << k)) != 0;
 }
 
-int32_t BitOf(int k)
-{
-    return k >= 0 && k < 31 ? int32_t(1) << k : 0;
-}
-
 bool IsChain(const MachineScreen* s)
 {
     return s->MachineKind() == MachineChain;
@@ -52,35 +47,6 @@ bool IsChain(const MachineScreen* s)
 bool HasPulley(const MachineScreen* s)
 {
     return s->OptPulley[0] != nullptr;
-}
-
-// Reads a catalogue record of the screen's slot; a record that can't be read reads as zeros.
-InputItemRec ReadSlotRecord(int k)
-{
-    const JobState& job = Job();
-    InputItemRec rec;
-    ReadInputItem(job.Input.DriveKind, job.Input.MachineType, static_cast<int16_t>(k), &rec);
-    return rec;
-}
-
-void SetCurrentRange(const InputItemRec& rec)
-{
-    InputRange& r = CurrentInputRange();
-    r.InputFormat = QStringLiteral("0.") + QString(std::max<int>(0, rec.Decimals), QLatin1Char('#'));
-    r.InputMin = rec.MinValue;
-    r.InputMax = rec.MaxValue;
-    r.AllowPoint = rec.PointAllowed == 1;
-    r.AllowMinus = rec.MinValue < 0;
-}
-
-void ShowHint(MachineScreen* s, const QString& what)
-{
-    const InputRange& r = CurrentInputRange();
-    if (s->LblInputMsg)
-        s->LblInputMsg->setText(QStringLiteral("Input range of ") + what + QStringLiteral(" : ") +
-                                Text(r.InputMin) + QStringLiteral(" - ") + Text(r.InputMax));
-    if (s->FrmInput1)
-        s->FrmInput1->show();
 }
 
 void HideHint(MachineScreen* s)
@@ -130,6 +96,19 @@ void StorePulley(MachineScreen* s)
 }
 
 } // namespace
+
+int32_t ItemMaskBit(int k)
+{
+    return k >= 0 && k < 31 ? int32_t(1) << k : 0;
+}
+
+InputItemRec ReadSlotRecord(int k)
+{
+    const JobState& job = Job();
+    InputItemRec rec;
+    ReadInputItem(job.Input.DriveKind, job.Input.MachineType, static_cast<int16_t>(k), &rec);
+    return rec;
+}
 
 bool MachineScreen::codeSetsOption_ = false;
 
@@ -320,8 +299,8 @@ void ShowMachineTitle()
         return;
     const JobState& job = Job();
     const int type = job.Input.MachineType;
-    const QString name = type >= 0 && type < 12 ? job.MachineName[type] : QString();
-    s->Lbltrair->setText(name + (job.Input.DriveKind == 1 ? QStringLiteral(" ( Inverter )")
+    const QString name = IsConstruction(type) ? job.MachineName[type] : QString();
+    s->Lbltrair->setText(name + (job.Input.DriveKind == DriveInverter ? QStringLiteral(" ( Inverter )")
                                                            : QStringLiteral(" ( Servo system )")));
 }
 
@@ -352,7 +331,7 @@ void LoadInputItems(int itemCount, int materialCount)
         if (rec.Required != 0) {
             SetForeColor(s->LblTrai[k], ButtonTextColor);
             SetBackColor(s->TxtTrai[k], RequiredColor);
-            job.RequiredMask |= BitOf(k);
+            job.RequiredMask |= ItemMaskBit(k);
         } else {
             SetForeColor(s->LblTrai[k], OptionalCaptionColor);
         }
@@ -524,78 +503,4 @@ void ReturnFromMachineScreen(int gearItem)
         main->MainForm()->Show();
     job.InputDoneFlags |= DoneMachine;
     UnloadByCode(s);
-}
-
-void ShowItemRange(int k)
-{
-    MachineScreen* s = CurMachineScreen();
-    if (!s || k < 0 || k >= MaxMachineItems)
-        return;
-    SetCurrentRange(ReadSlotRecord(k));
-    ShowHint(s, s->LblTrai[k] ? CutLastChar(s->LblTrai[k]->text()) : QString());
-    CurrentInputRange().InputIndex = static_cast<int16_t>(k);
-}
-
-void ShowDensityRange(int j)
-{
-    MachineScreen* s = CurMachineScreen();
-    if (!s || j < 0 || j >= MaxMaterials)
-        return;
-    SetCurrentRange(ReadSlotRecord(Job().Input.ItemCount + j));
-    ShowHint(s, s->FraCmb[j] ? CutLastChar(s->FraCmb[j]->title()) : QString());
-    CurrentInputRange().InputIndex = static_cast<int16_t>(j);
-}
-
-void ShowGearRatioRange(int i)
-{
-    (void)i;
-    MachineScreen* s = CurMachineScreen();
-    InputRange& r = CurrentInputRange();
-    r.InputFormat = QStringLiteral("0.##");
-    r.AllowPoint = true;
-    r.InputMax = 9999;
-    r.InputMin = 0.01f;
-    r.AllowMinus = false;
-    if (s)
-        ShowHint(s, QStringLiteral("total gear ratio"));
-}
-
-bool ValidateGearRatio(MachineScreen* screen, int i, int gearItem)
-{
-    if (!screen || i < 0 || i > 1 || !screen->TxtGDTrai[i])
-        return true;
-    QLineEdit* box = screen->TxtGDTrai[i];
-    if (!ValidateInputRange(box)) {
-        SelectAllText(box);
-        return false;
-    }
-    if (i == 1) {
-        SetBackColor(box, WindowBackColor);
-        Job().EnteredMask |= BitOf(gearItem);
-    }
-    return true;
-}
-
-void InitGearRatioBoxes()
-{
-    MachineScreen* s = CurMachineScreen();
-    if (!s || !s->TxtGDTrai[0] || !s->TxtGDTrai[1])
-        return;
-    SetBackColor(s->TxtGDTrai[1], RequiredColor);
-    s->TxtGDTrai[0]->setText(QStringLiteral("1"));
-    s->TxtGDTrai[1]->setText(QStringLiteral("1"));
-}
-
-bool ValidateInputItem(MachineScreen* screen, int k)
-{
-    if (!screen || k < 0 || k >= MaxMachineItems || !screen->TxtTrai[k])
-        return true;
-    QLineEdit* box = screen->TxtTrai[k];
-    if (!ValidateInputRange(box)) {
-        SelectAllText(box);
-        return false;
-    }
-    SetBackColor(box, WindowBackColor);
-    Job().EnteredMask |= BitOf(k);
-    return true;
 }

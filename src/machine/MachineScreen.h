@@ -22,6 +22,7 @@
 
 #include "frame/InputColors.h"
 #include "frame/ScreenFrame.h"
+#include "sizing/CatalogInputItems.h"
 
 class QComboBox;
 class QFrame;
@@ -152,6 +153,12 @@ bool ValidateInputItem(MachineScreen* screen, int k);
 // outside the control arrays or the records.
 int UsableItemCount(const MachineScreen* screen, int itemCount);
 int UsableMaterialCount(const MachineScreen* screen, int materialCount);
+
+// The catalogue record of item slot k of the current job's screen (the items first, then the
+// material lists); a record that can't be read reads as zeros.
+InputItemRec ReadSlotRecord(int k);
+// Bit k of the item masks (RequiredMask, EnteredMask); 0 for k outside 0-30.
+int32_t ItemMaskBit(int k);
 
 // The value of a box: its text as a single-precision number (0 when it is no number).
 float BoxValue(const QLineEdit* box);

@@ -18,87 +18,11 @@
 #include "job/RecentFiles.h"
 #include "platform/Twips.h"
 #include "platform/Validation.h"
+#include "frame/ScreenNames.h"
 #include "frame/ScreenRegistry.h"
 #include "sizing/CatalogImage.h"
-#include "sizing/ChainSizes.h"
 
 namespace {
-
-using Rows = std::vector<int>;
-// A place in a column of items that stays empty.
-constexpr int EmptyRow = -1;
-
-Rows Range(int from, int to)
-{
-    Rows r;
-    for (int k = from; k <= to; ++k)
-        r.push_back(k);
-    return r;
-}
-
-const std::array<MachineScreenSpec, 11> Specs = {{
-    {"FrmInvMotor1", 0, 3,
-     {{"Weight of cart :", "kg"}, {"Max. load :", "kg"}, {"Wheel diameter :", "mm"}, {"Total gear ratio :", ""},
-      {"Friction coefficient :", ""}, {"Mechanical efficiency :", ""}, {"Factor of safety :", ""},
-      {"Counter weight :", "kg"}},
-     {Range(0, 7), {}}, {nullptr, nullptr}, true, false, -1, DiameterWays::None},
-    {"FrmInvMotor2", 1, 5,
-     {{"Mass of a cage nadono :", "kg"}, {"Mass of work :", "kg"}, {"Mass of work :", "kg"}, {"Mass of counter :", "kg"},
-      {"Diameter of axis :", "mm"}, {"Total gear ratio :", ""}, {"Inertia of reducer :", "kg·m²"},
-      {"Mechanical efficiency :", "%"}, {"Mass of chain", "kg"}},
-     {Range(0, 8), {}}, {nullptr, nullptr}, true, false, -1, DiameterWays::None},
-    {"FrmInvMotor3", 2, NoGearItem,
-     {{"Flow rate :", "m³/min"}, {"Pressure :", "Pa"}, {"Mechanical efficiency :", ""}, {"Factor of safety :", ""}},
-     {Range(0, 3), {}}, {nullptr, nullptr}, false, true, -1, DiameterWays::None},
-    {"FrmInvMotor4", 3, NoGearItem,
-     {{"Flow rate :", "m³/min"}, {"Head (net) :", "m"}, {"Mechanical efficiency :", ""}, {"Factor of safety :", ""}},
-     {Range(0, 3), {}}, {nullptr, nullptr}, false, true, -1, DiameterWays::None},
-    {"FrmSrvMotor1", 4, 8,
-     {{"Diameter of table :", "mm"}, {"Width of table :", "mm"}, {"Supporting friction coefficient :", ""},
-      {"Support friction radius :", "mm"}, {"Number of work :", ""}, {"Mass of work :", "kg"},
-      {"Action radius of thrust of load", "mm"}, {"Load force :", "N"}, {"Total gear ratio :", ""},
-      {"Inertia of reducer :", "x 10^-4 kg·m²"}, {"Mechanical efficiency :", ""}, {"Factor of safety :", ""}},
-     {Range(0, 11), Range(0, 10)}, {"Material of table :", nullptr}, true, false, -1, DiameterWays::None},
-    {"FrmSrvMotor2", 5, 6,
-     {{"Diameter of roll :", "mm"}, {"Width of roll :", "mm"}, {"Load force :", "N"}, {"Roll pressure :", "N"},
-      {"Friction coefficient of guide :", ""}, {"Mass of work :", "kg"}, {"Total gear ratio :", ""},
-      {"Inertia of reducer :", "x 10^-4 kg·m²"}, {"Mechanical efficiency :", ""}, {"", ""}},
-     // The servo system shows item 9 just below item 1.
-     {Range(0, 9), {0, 1, 9, 2, 3, 4, 5, 6, 7, 8}}, {"Material of roll :", nullptr}, true, true, -1,
-     DiameterWays::None},
-    {"FrmSrvMotor3", 6, 6,
-     {{"Outside diameter of roll :", "mm"}, {"Inside diameter of roll :", "mm"}, {"Width of roll :", "mm"},
-      {"Diameter of axis :", "mm"}, {"Length of axis :", "mm"}, {"Tension :", "N"}, {"Total gear ratio :", ""},
-      {"Inertia of reducer :", "x 10^-4 kg·m²"}, {"Mechanical efficiency :", ""}, {"Factor of safety :", ""}},
-     {Range(0, 9), Range(0, 8)}, {"Material of roll :", "Materia of axis :"}, true, true, -1, DiameterWays::None},
-    {"FrmSrvMotor4", 7, 6,
-     {{"Lead length of screw :", "mm"}, {"Length of screw :", "mm"}, {"Diameter of screw :", "mm"},
-      {"Load force :", "N"}, {"Friction coefficient of guide :", ""}, {"Mass of work :", "kg"},
-      {"Total gear ratio :", ""}, {"Inertia of reducer :", "x 10^-4 kg·m²"}, {"Mechanical efficiency :", ""},
-      {"", "N"}, {"?", ""}, {"?", "kg"}},
-     // The inverter hides item 11, puts item 10 (its counterweight) in item 11's place and
-     // item 9 just above item 5.
-     {Rows{0, 1, 2, 3, 4, 9, 5, 6, 7, 8, EmptyRow, 10}, Range(0, 11)}, {"Specific gravity :", nullptr}, true, true, 11,
-     DiameterWays::None},
-    {"FrmSrvMotor5", 8, 7,
-     {{"Diameter of pinion :", "mm"}, {"Module :", "mm"}, {"Number of cog :", ""}, {"Width of pinion :", "mm"},
-      {"Load force :", "N"}, {"Friction coefficient of guide :", ""}, {"Mass of work :", "kg"},
-      {"Total gear ratio :", ""}, {"Inertia of reducer :", "x 10^-4 kg·m²"}, {"Mechanical efficiency :", ""},
-      {"Counter weight :", "kg"}},
-     {Rows{}, Range(3, 10)}, {nullptr, nullptr}, true, true, 10, DiameterWays::Pinion},
-    {"FrmSrvMotor6", 9, 2,
-     {{"Friction coefficient of guide :", ""}, {"Mass of work :", "kg"}, {"Total gear ratio :", ""},
-      {"Inertia of reducer :", "x 10^-4 kg·m²"}, {"Mechanical efficiency :", ""}, {"Diameter of pulley :", "mm"},
-      {"?", "mm"}, {"Number of pulley :", ""}, {"?", "kg"}},
-     // The inverter hides items 7 and 8; item 6 (its counterweight) takes item 8's place.
-     {Rows{0, 1, 2, 3, 4, 5, EmptyRow, EmptyRow, 6}, Range(0, 8)}, {"Material of pulley :", nullptr}, true, false, 8, DiameterWays::None},
-    {"FrmSrvMotor7", 10, 7,
-     {{"Diameter of sprocket :", "mm"}, {"Number of cog :", ""}, {"Width of sprocket :", "mm"},
-      {"Number of sprocket :", ""}, {"Load force :", "N"}, {"Friction coefficient of guide :", ""},
-      {"Mass of work :", "kg"}, {"Total gear ratio :", ""}, {"Inertia of reducer :", "x 10^-4 kg·m²"},
-      {"Mechanical efficiency :", ""}, {"Counter weight :", "kg"}},
-     {Rows{}, Range(2, 10)}, {nullptr, nullptr}, true, true, 10, DiameterWays::Sprocket},
-}};
 
 // The layout, in twips.
 constexpr int ContentWidth = 10680;
@@ -204,21 +128,16 @@ QImage DriveTrainPicture(QSize size)
 
 } // namespace
 
-const std::array<MachineScreenSpec, 11>& MachineScreenSpecs()
-{
-    return Specs;
-}
-
 const MachineScreenSpec* MachineScreenSpecOf(const QString& name)
 {
-    for (const MachineScreenSpec& s : Specs)
-        if (name == QLatin1String(s.name))
+    for (const MachineScreenSpec& s : MachineScreenSpecs())
+        if (name == ConstructionOf(s.machineType).Screen)
             return &s;
     return nullptr;
 }
 
 MachineSpecScreen::MachineSpecScreen(const MachineScreenSpec& spec)
-    : MachineScreen(QString::fromLatin1(spec.name)), spec_(spec)
+    : MachineScreen(QString(ConstructionOf(spec.machineType).Screen)), spec_(spec)
 {
     setWindowTitle(QStringLiteral("Korvane Dravix software - Machine composition"));
     setFont(ArialFont(9));
@@ -461,11 +380,12 @@ void MachineSpecScreen::BuildBottom()
 
 void MachineSpecScreen::ArrangeForDrive()
 {
-    const int drive = Job().Input.DriveKind;
-    int d = drive == 2 ? 1 : 0;
-    if (spec_.rows[d].empty())
+    int d = DriveColumn(Job().Input.DriveKind);
+    // A drive the construction does not allow (only a job file can name one): the rows of the
+    // drive it allows.
+    if (!ConstructionOf(spec_.machineType).Drives[d])
         d = 1 - d;
-    const Rows& rows = spec_.rows[d];
+    const std::vector<int>& rows = spec_.rows[d];
     const int count = int(spec_.items.size());
     const bool frameItems = spec_.ways != DiameterWays::None;
     for (int k = 0; k < count; ++k) {
@@ -516,7 +436,7 @@ void MachineSpecScreen::ArrangeForDrive()
         LblCntWt->setVisible(shown);
     }
     // The material lists the drive uses.
-    const int lists = MachineTableFor(spec_.machineType).materialCount[d];
+    const int lists = ConstructionOf(spec_.machineType).MaterialCount[d];
     for (int j = 0; j < MaxMaterials; ++j)
         if (FraCmb[j]) {
             FraCmb[j]->setVisible(j < lists);
@@ -583,121 +503,27 @@ void MachineSpecScreen::CmdCancel_Click()
     ReturnFromMachineScreen(spec_.gearItem);
 }
 
-std::vector<int> MachineSpecScreen::WayItems(int way) const
-{
-    if (spec_.ways == DiameterWays::Pinion)
-        return way == 0 ? std::vector<int>{0} : std::vector<int>{1, 2};
-    if (spec_.ways == DiameterWays::Sprocket)
-        return way == 0 ? std::vector<int>{0} : std::vector<int>{1};
-    return {};
-}
-
-int32_t MachineSpecScreen::WayBits(int way) const
-{
-    int32_t bits = 0;
-    for (int k : WayItems(way))
-        bits |= int32_t(1) << k;
-    return bits;
-}
-
-void MachineSpecScreen::OnOptTraiSelected(int i)
-{
-    if (spec_.ways == DiameterWays::None || i < 0 || i > 1)
-        return;
-    JobState& job = Job();
-    const int other = 1 - i;
-    for (int k : WayItems(other)) {
-        SetBackColor(TxtTrai[k], WindowBackColor);
-        LblTrai[k]->setEnabled(false);
-        LblUnit[k]->setEnabled(false);
-    }
-    for (int k : WayItems(i)) {
-        LblTrai[k]->setEnabled(true);
-        LblUnit[k]->setEnabled(true);
-    }
-    job.RequiredMask |= ParkedRequiredMask;
-    ParkedRequiredMask = job.RequiredMask & WayBits(other);
-    job.RequiredMask ^= ParkedRequiredMask;
-    for (int k : WayItems(i)) {
-        const int32_t bit = int32_t(1) << k;
-        if (!(job.EnteredMask & job.RequiredMask & bit))
-            SetBackColor(TxtTrai[k], RequiredColor);
-    }
-    job.CurOption = static_cast<int16_t>(i);
-}
-
-void MachineSpecScreen::PinionItemChanged(int k)
-{
-    if (RestoringInput || (k != 1 && k != 2))
-        return;
-    const QString module = TxtTrai[1]->text();
-    const QString teeth = TxtTrai[2]->text();
-    if (module.isEmpty() || teeth.isEmpty())
-        return;
-    double m = 0, z = 0;
-    if (!ParseNumber(module, &m) || !ParseNumber(teeth, &z)) {
-        TxtTrai[0]->setText(QStringLiteral("0"));
-        return;
-    }
-    const double d = z * m;
-    TxtTrai[0]->setText(std::isfinite(d) ? NumText(d) : QStringLiteral("0"));
-}
-
-void MachineSpecScreen::SprocketItemChanged(int k)
-{
-    if (k != 1 || TxtTrai[1]->text().isEmpty() || RestoringInput)
-        return;
-    const int size = CmbTrai[0]->currentIndex();
-    if (size < 0 || size >= ChainSizeCount)
-        return;
-    double z = 0;
-    if (!ParseNumber(TxtTrai[1]->text(), &z)) {
-        TxtTrai[0]->setText(QStringLiteral("0"));
-        return;
-    }
-    const double d = z * double(ChainPitch(size)) / 3.14159;
-    TxtTrai[0]->setText(std::isfinite(d) ? NumText(d) : QStringLiteral("0"));
-    TxtTrai[2]->setText(NumText(ChainWidth(size)));
-}
-
-void MachineSpecScreen::ChainSize_Click()
-{
-    JobState& job = Job();
-    job.EventLock = false;
-    const int size = CmbTrai[0]->currentIndex();
-    job.Input.MaterialIndex[0] = static_cast<int16_t>(size);
-    double z = 0;
-    if (size < 0 || size >= ChainSizeCount || !ParseNumber(TxtTrai[1]->text(), &z)) {
-        TxtTrai[0]->setText(QStringLiteral("0"));
-        return;
-    }
-    const double d = z * double(ChainPitch(size)) / 3.14159;
-    TxtTrai[0]->setText(std::isfinite(d) ? NumText(d) : QStringLiteral("0"));
-    TxtTrai[2]->setText(NumText(ChainWidth(size)));
-    SelectOptTrai(1);
-}
-
 namespace {
 
 template <class T>
-void Register(const char* name)
+void Register(QLatin1String name)
 {
-    RegisterScreen(QString::fromLatin1(name), [] { return static_cast<plat::Form*>(plat::Load<T>()); });
+    RegisterScreen(QString(name), [] { return static_cast<plat::Form*>(plat::Load<T>()); });
 }
 
 } // namespace
 
 void RegisterMachineSpecScreens()
 {
-    Register<FrmInvMotor1>("FrmInvMotor1");
-    Register<FrmInvMotor2>("FrmInvMotor2");
-    Register<FrmInvMotor3>("FrmInvMotor3");
-    Register<FrmInvMotor4>("FrmInvMotor4");
-    Register<FrmSrvMotor1>("FrmSrvMotor1");
-    Register<FrmSrvMotor2>("FrmSrvMotor2");
-    Register<FrmSrvMotor3>("FrmSrvMotor3");
-    Register<FrmSrvMotor4>("FrmSrvMotor4");
-    Register<FrmSrvMotor5>("FrmSrvMotor5");
-    Register<FrmSrvMotor6>("FrmSrvMotor6");
-    Register<FrmSrvMotor7>("FrmSrvMotor7");
+    Register<FrmInvMotor1>(ScreenName::FrmInvMotor1);
+    Register<FrmInvMotor2>(ScreenName::FrmInvMotor2);
+    Register<FrmInvMotor3>(ScreenName::FrmInvMotor3);
+    Register<FrmInvMotor4>(ScreenName::FrmInvMotor4);
+    Register<FrmSrvMotor1>(ScreenName::FrmSrvMotor1);
+    Register<FrmSrvMotor2>(ScreenName::FrmSrvMotor2);
+    Register<FrmSrvMotor3>(ScreenName::FrmSrvMotor3);
+    Register<FrmSrvMotor4>(ScreenName::FrmSrvMotor4);
+    Register<FrmSrvMotor5>(ScreenName::FrmSrvMotor5);
+    Register<FrmSrvMotor6>(ScreenName::FrmSrvMotor6);
+    Register<FrmSrvMotor7>(ScreenName::FrmSrvMotor7);
 }

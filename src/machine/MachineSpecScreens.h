@@ -18,19 +18,20 @@ enum class DiameterWays {
     Sprocket  // typed, or teeth x chain pitch / pi
 };
 
+// A place in a column of items that stays empty.
+inline constexpr int EmptyRow = -1;
+
 struct MachineItemDesign {
     const char* caption; // design caption (the catalogue's replaces it at load)
     const char* unit;
 };
 
 struct MachineScreenSpec {
-    const char* name;             // the screen's name, e.g. "FrmInvMotor1"
-    int machineType;              // 0-10
+    int machineType;              // 0-10 (its screen's name: the table of constructions)
     int gearItem;                 // NoGearItem when there is none
     std::vector<MachineItemDesign> items;
     // The items in the right-hand column, top to bottom, for the inverter and the servo
-    // system (-1 for a place left empty); an empty list: the screen is not offered for that
-    // drive. Items left out stand hidden (or in the "Moved distance" frame of the two diameter
+    // system (-1 for a place left empty); empty for a drive the construction does not allow. Items left out stand hidden (or in the "Moved distance" frame of the two diameter
     // screens).
     std::array<std::vector<int>, 2> rows;
     std::array<const char*, 2> materialCaptions; // FraCmb captions; nullptr = no list
@@ -40,7 +41,7 @@ struct MachineScreenSpec {
     DiameterWays ways;
 };
 
-// The table of the eleven screens, by MachineType 0-10.
+// The table of the eleven screens, by MachineType 0-10 (machine/MachineSpecTable.cpp).
 const std::array<MachineScreenSpec, 11>& MachineScreenSpecs();
 // The row of a screen by name; nullptr for a name not in the table.
 const MachineScreenSpec* MachineScreenSpecOf(const QString& name);

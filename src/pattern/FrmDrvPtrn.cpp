@@ -214,7 +214,7 @@ FrmDrvPtrn::~FrmDrvPtrn() = default;
 
 bool FrmDrvPtrn::Servo() const
 {
-    return Job().Input.DriveKind == 2;
+    return Job().Input.DriveKind == DriveServo;
 }
 
 void FrmDrvPtrn::OnLoad()

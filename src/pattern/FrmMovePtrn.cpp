@@ -175,7 +175,7 @@ FrmMovePtrn::~FrmMovePtrn() = default;
 
 bool FrmMovePtrn::Inverter() const
 {
-    return Job().Input.DriveKind != 2;
+    return Job().Input.DriveKind != DriveServo;
 }
 
 void FrmMovePtrn::OnLoad()

@@ -13,7 +13,7 @@ MoveOptions MoveOptionsFor(int16_t driveKind, int16_t machineType, int16_t input
         o.AngleEnabled = angle;
         o.Chosen = chosen;
     };
-    const bool servo = driveKind == 2;
+    const bool servo = driveKind == DriveServo;
     switch (machineType) {
     case MachineLift:
         set(false, true, true, true, 2);

@@ -5,12 +5,13 @@
 #include "job/JobState.h"
 #include "sizing/CatalogMotor.h"
 #include "sizing/ChainSizes.h"
+#include "sizing/SizingConstants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double Pi = 3.14159;
+constexpr double Pi = SizingPi;
 
 // A finite value in the range of a Single, else 0.
 float Finite(double v)

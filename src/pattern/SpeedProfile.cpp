@@ -60,7 +60,7 @@ QString SpeedProfile::UnreadableBlockMessage()
 
 bool SpeedProfile::Servo() const
 {
-    return Job().Input.DriveKind == 2;
+    return Job().Input.DriveKind == DriveServo;
 }
 
 QString SpeedProfile::Caption(int i) const

@@ -60,8 +60,8 @@ DtResultContent MakeDtResultContent(const JobState& job)
     DtResultContent c;
     c.Caption = QStringLiteral("Korvane Dravix - Ddetails of selection result - ") + job.JobTitle;
 
-    const bool servo = in.DriveKind == 2;
-    const bool inverter = in.DriveKind == 1;
+    const bool servo = in.DriveKind == DriveServo;
+    const bool inverter = in.DriveKind == DriveInverter;
     c.ShowPower = !servo;
     c.SpeedMarks = servo ? std::array<QString, 4>{QStringLiteral("V1"), QStringLiteral("V2"), QStringLiteral("V3"),
                                                   QStringLiteral("V4")}

@@ -87,7 +87,7 @@ bool FillExtraRow(const JobState& job, InputTable& table)
 {
     const JobInputRec& in = job.Input;
     const bool inclined = in.MovePtrnKind == 3;
-    const bool continuous = in.MovePtrnKind == 0 && in.DriveKind == 1;
+    const bool continuous = in.MovePtrnKind == 0 && in.DriveKind == DriveInverter;
     if (!inclined && !continuous)
         return true;
     const int r = int(in.ItemCount) + int(in.MaterialCount);

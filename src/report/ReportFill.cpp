@@ -59,7 +59,7 @@ QString ReportDayText(const QDate& day)
 
 QString ReportErrorText(int driveKind, int selErr)
 {
-    if (driveKind == 1) {
+    if (driveKind == DriveInverter) {
         switch (selErr) {
         case 0:
             return QStringLiteral("A thermal electron, which protects the motor, should individually adjust it.") + CrLf +
@@ -83,7 +83,7 @@ QString ReportErrorText(int driveKind, int selErr)
         default: return QString();
         }
     }
-    if (driveKind == 2) {
+    if (driveKind == DriveServo) {
         switch (selErr) {
         case 1: return NotPossibleText(QStringLiteral("load inertia \"JL\" was too large"), false);
         case 2: return NotPossibleText(QStringLiteral("load torque \"TL\" was too large"), false);
@@ -130,7 +130,7 @@ ReportFill FillReportTexts(const ReportFillSource& source, const JobState& job)
         machine >= 0 && machine < int(job.MachineName.size()) ? job.MachineName[machine] : QString();
 
     const JobResultRec& r = job.Result;
-    const bool inverter = job.Input.DriveKind == 1;
+    const bool inverter = job.Input.DriveKind == DriveInverter;
     if (inverter) {
         fill.Model = {QStringLiteral("Inverter type :"), QStringLiteral("Braking unit type :"),
                       QStringLiteral("Braking resistor type :"), QStringLiteral("Applied motor type :")};
@@ -147,7 +147,7 @@ ReportFill FillReportTexts(const ReportFillSource& source, const JobState& job)
                        QString()};
     }
 
-    if (job.Input.DriveKind == 1) {
+    if (job.Input.DriveKind == DriveInverter) {
         const bool capacitiesDiffer = job.Input.DriveCapacity != job.Input.MotorCapacity;
         fill.ErrVisible = r.SelErr != 0 || capacitiesDiffer;
         if (r.SelErr != 0 || capacitiesDiffer) {
@@ -155,7 +155,7 @@ ReportFill FillReportTexts(const ReportFillSource& source, const JobState& job)
             if (!text.isNull())
                 fill.ErrText = text;
         }
-    } else if (job.Input.DriveKind == 2) {
+    } else if (job.Input.DriveKind == DriveServo) {
         fill.ErrVisible = r.SelErr != 0;
         const QString text = r.SelErr != 0 ? ReportErrorText(2, r.SelErr) : QString();
         if (!text.isNull())

@@ -93,7 +93,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ShowCombo(QComboBox* box, const ComboModel& model, QComboBox* dummy);
+    void ShowCombo(QComboBox* box, const ListBoxModel& model, QComboBox* dummy);
     void ShowEntryList();
     void ReportError();
     void Shortcut(int key);

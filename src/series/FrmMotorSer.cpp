@@ -62,7 +62,7 @@ QComboBox* MakeCombo(const QString& name, QWidget* parent, int l, int t, int w)
 
 // Shows a box's entries and choice; the entries are put in anew only when they changed, with
 // the box's signals held, so no handler runs and nothing flickers.
-void ShowBox(QComboBox* box, const MotorBox& m)
+void ShowBox(QComboBox* box, const ListBoxModel& m)
 {
     const QSignalBlocker block(box);
     QStringList shown;
@@ -186,7 +186,7 @@ FrmMotorSer::~FrmMotorSer() = default;
 
 bool FrmMotorSer::Servo() const
 {
-    return Job().Input.DriveKind == 2;
+    return Job().Input.DriveKind == DriveServo;
 }
 
 int FrmMotorSer::ShownPoles() const

@@ -16,7 +16,7 @@
 #include <array>
 #include <cstdint>
 
-#include "series/MotorFilters.h"
+#include "series/MotorSeriesLogic.h"
 #include "frame/ScreenFrame.h"
 
 class QComboBox;

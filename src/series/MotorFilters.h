@@ -9,6 +9,7 @@
 // returns false when the file can't be read (the screen then ends what it was doing).
 #pragma once
 
+#include "common/ListBoxModel.h"
 #include "sizing/CatalogMotor.h"
 
 #include <QHash>
@@ -20,20 +21,7 @@
 #include <functional>
 #include <vector>
 
-// ---- Texts in lists --------------------------------------------------------------------
-
-// True when an entry of the list equals the text (ASCII letters case-folded); an empty
-// text is never in a list.
-bool ListHasText(const QStringList& list, const QString& text);
-int ListTextIndex(const QStringList& list, const QString& text);
-// Inserts v as its shortest decimal text among the entries from `first` on, which are kept
-// in ascending numeric order: after the last entry smaller than v.
-void InsertSortedText(QStringList* list, float v, int first);
-// Inserts v in order unless its text is in the list already.
-void InsertSortedUnique(QStringList* list, float v, int first);
-// Two catalogue or job texts compared as the catalogue compares them: trimmed, ASCII
-// letters case-folded.
-bool SameText(const QString& a, const QString& b);
+// (The texts in lists: common/ListBoxModel.h.)
 
 // The drive series screen's capacity box: DriveCapacityEntries() of job/CapacitySource.h.
 
@@ -120,87 +108,3 @@ bool RelistServoSeries(const QString& id, float c, float d, const QStringList& d
 
 // The key of a series name in a NeighbourMap.
 QString SeriesKey(const QString& name);
-
-// ---- The motor series screen's state -------------------------------------------------------
-
-// A drop-down list box: its entries with their item data, the chosen entry, enabled or not.
-struct MotorBox {
-    QStringList Items;
-    std::vector<int> Data;
-    int Index = -1; // -1 = nothing chosen
-    bool Enabled = true;
-
-    int Count() const { return static_cast<int>(Items.size()); }
-    QString Text() const { return Index >= 0 && Index < Count() ? Items[Index] : QString(); }
-    int ItemData() const { return Index >= 0 && Index < Count() ? Data[Index] : -1; }
-    // New entries (capacity boxes: "Automatic" carries -1, the others 0), nothing chosen.
-    void Fill(const QStringList& items, bool capacities);
-    // Chooses the entry of that text; false (choice unchanged) when there is none.
-    bool Select(const QString& text);
-};
-
-// The motor series screen as plain logic: the boxes, the pole count, the supply options, the
-// "Others" inputs and the handlers of the user's actions. The screen forwards every action
-// here and shows the state; the selections read the capacity box through it, so they run
-// without a window. Job state and the program-wide series values are read and written as
-// the screen does.
-class MotorSeriesLogic {
-public:
-    MotorBox CmbMotorSer;
-    MotorBox CmbCap;
-    MotorBox CmbOtherCap;
-    // The copy box over the capacity box while "Others" is chosen.
-    bool CapCopyShown = false;
-    QString CapCopyText;
-    int Poles = 4;                                // the pole count shown
-    std::array<bool, 2> SupplyEnabled{true, true}; // "3-phase 200V", "3-phase 400V"
-    bool OthersShown = false;                     // the "Others" frame
-    bool OkEnabled = false;
-    std::array<QString, 2> OtherText{QStringLiteral("0"), QStringLiteral("0")};
-
-    int16_t SupplyIndex = 0;
-    bool OthersMode = false;
-    int32_t OtherRequiredMask = 3;
-    int32_t OtherEnteredMask = 0;
-    int16_t OtherCapChosen = -1;
-    int PrevPoles = 4;
-    int CatalogPoles = 4;
-    int OthersPoles = 4;
-
-    QStringList DriveCaps;   // the drive series screen's capacity box
-    QString AmpId;           // servo: the amplifier identifier
-    NeighbourMap Neighbours; // servo
-    QStringList SeriesMemory; // servo: the series box after the set-up
-
-    // The set-up (with the stored choice restored when the motor series step is done); false
-    // when a catalogue file could not be read, after the lists were filled once more.
-    bool Load(const QStringList& driveCaps);
-
-    void CmbMotorSer_Click(int index);
-    void CmbCap_Click(int index);
-    void OptSouPow_Click(int index);
-    // The pole count shown became `poles` (an arrow of the up-down control).
-    void TxtPole_Change(int poles);
-    void CmbOtherCap_Click(int index);
-    // An "Others" input passed its range check with this (rounded) text.
-    void OtherInputAccepted(int index, const QString& text);
-
-    // OK may go on: in "Others" mode both inputs and a capacity are needed.
-    bool OthersComplete() const;
-    // Writes the choice into the job state (OK after its check, Back without it).
-    void StoreChoices();
-
-private:
-    bool Servo() const;
-    bool SetUpInverter();
-    bool SetUpServo();
-    void RestoreInverter();
-    void RestoreServo();
-    InverterMotorQuery Query(int poles) const;
-    void ApplyLists(const MotorSeriesLists& lists);
-    bool FillMotorSeriesList();
-    bool FillOthersCaps();
-    bool FillServoCaps();
-    bool RelistServo();
-    void ChoosePoles(int poles);
-};

@@ -10,8 +10,13 @@
 // they run without a window. Handlers run only for user actions (or where a choice made by
 // code must act, the code calls the handler); choices made by code never leave a pending
 // lock behind that would eat the user's next click.
+//
+// The availability engine lives in series/SeriesAvailability.cpp, the load, the handlers,
+// the servo amplifier's lists and the storing and restoring in series/DriveSeriesLogic.cpp.
 #pragma once
 
+#include "common/ListBoxModel.h"
+#include "job/Constructions.h"
 #include "sizing/CatalogCtrlWay.h"
 #include "sizing/CatalogSeries.h"
 
@@ -21,28 +26,6 @@
 #include <array>
 #include <cstdint>
 #include <vector>
-
-// A drop-down list box: its items with their item data, the chosen item and its enabled state.
-struct ComboModel {
-    QStringList Items;
-    std::vector<int> Data;
-    int Index = -1;   // chosen item, -1 = none
-    bool Enabled = true;
-
-    int Count() const { return static_cast<int>(Items.size()); }
-    void Clear();
-    void Add(const QString& text, int data);
-    // The chosen item's text / item data ("" / -1 when none is chosen).
-    QString Text() const;
-    int ItemData() const;
-    // The first item whose whole text equals the text, case ignored; -1 when none.
-    int Find(const QString& text) const;
-    // Selects the item with that text; false (and no item chosen) when there is none.
-    bool SelectText(const QString& text);
-    // Inserts v as its shortest decimal text among the numeric items from index first on, in
-    // ascending order: after the last smaller item, before an equal one.
-    void InsertSorted(float v, int data, int first);
-};
 
 // A row of the series list (data = series number) or of the entry list (data = entry k).
 struct ListRow {
@@ -57,7 +40,7 @@ public:
     ~DriveSeriesLogic();
 
     // ---- The screen's values --------------------------------------------------------
-    int16_t DriveKind = 1;
+    int16_t DriveKind = DriveInverter;
     bool FormLoading = false;
     int16_t VoltSel = 2;   // 1 = 100 V, 2 = 200 V, 3 = 400 V
     int16_t PhaseSel = 2;  // 1 = single phase, 2 = 3-phase
@@ -88,10 +71,10 @@ public:
     int PhaseChecked = 1;   // 0 single phase, 1 3-phase
     int FreqChecked = 0;    // 0 50 Hz, 1 60 Hz
     bool OkEnabled = false;
-    ComboModel CmbInvSer;   // the chosen series name as its only item
-    ComboModel CmbCap;
-    ComboModel CmbCtr;
-    ComboModel CmbBraRes;
+    ListBoxModel CmbInvSer;   // the chosen series name as its only item
+    ListBoxModel CmbCap;
+    ListBoxModel CmbCtr;
+    ListBoxModel CmbBraRes;
     std::vector<ListRow> List1; // available series
     int List1Index = -1;        // hovered / chosen row
     std::vector<ListRow> List2; // named entries of the hovered series
@@ -146,6 +129,7 @@ public:
     void FilterServoResistors(float capacity, const QString& id);
 
 private:
+    static bool IsFanOrPump();
     bool LoadSeriesCatalogue();
     bool LoadCapacityGroups();
     bool LoadControlMethods();

@@ -8,6 +8,7 @@
 #include <QShortcut>
 
 #include "common/TextProcs.h"
+#include "job/Constructions.h"
 #include "job/JobFile.h"
 #include "job/JobState.h"
 #include "job/RecentFiles.h"
@@ -162,23 +163,25 @@ void MainFrm::SelectDrive(OptionButton* option)
 void MainFrm::OptImg_Click(int k)
 {
     JobState& job = Job();
-    if (k == 8 || k == 10) {
+    // A construction that allows one drive only chooses it.
+    const int only = OnlyDrive(k);
+    if (only == DriveServo) {
         Optinv->setEnabled(false);
         Optsrv->setEnabled(true);
         SelectDrive(Optsrv);
         Optsrv_Click();
-        drive_ = 2;
-    } else if (k >= 0 && k <= 3) {
+        drive_ = DriveServo;
+    } else if (only == DriveInverter) {
         Optinv->setEnabled(true);
         SelectDrive(Optinv);
         Optinv_Click();
         Optsrv->setEnabled(false);
-        drive_ = 1;
+        drive_ = DriveInverter;
     } else {
         Optinv->setEnabled(true);
         Optsrv->setEnabled(true);
     }
-    if (job.Input.MachineType >= 0 && job.Input.MachineType <= 11)
+    if (IsConstruction(job.Input.MachineType))
         OptImg[job.Input.MachineType]->SetBackColor(PictureColor);
     OptImg[k]->SetBackColor(ChosenColor);
     job.Input.MachineType = static_cast<int16_t>(k);
@@ -208,35 +211,38 @@ void MainFrm::Frm1_MouseMove()
     hover_ = -1;
 }
 
+void MainFrm::EnablePicturesFor(int drive)
+{
+    // Only the pictures of the other drive alone change; those of both drives stay enabled.
+    for (int k = 0; k < ConstructionCount; ++k)
+        if (OnlyDrive(k) != 0)
+            OptImg[k]->setEnabled(AllowsDrive(k, drive));
+}
+
 void MainFrm::Optinv_Click()
 {
-    for (int k = 0; k <= 3; ++k)
-        OptImg[k]->setEnabled(true);
-    OptImg[8]->setEnabled(false);
-    OptImg[10]->setEnabled(false);
-    drive_ = 1;
+    EnablePicturesFor(DriveInverter);
+    drive_ = DriveInverter;
     CmdOk->setEnabled(Job().Input.MachineType != -1);
 }
 
 void MainFrm::Optsrv_Click()
 {
-    for (int k = 0; k <= 3; ++k)
-        OptImg[k]->setEnabled(false);
-    OptImg[8]->setEnabled(true);
-    OptImg[10]->setEnabled(true);
-    drive_ = 2;
+    EnablePicturesFor(DriveServo);
+    drive_ = DriveServo;
     CmdOk->setEnabled(Job().Input.MachineType != -1);
 }
 
 void MainFrm::CtrlD()
 {
+    // The other drive, unless the chosen construction allows the current one only.
     const int type = Job().Input.MachineType;
     if (Optinv->isChecked()) {
-        if (type < 0 || type > 3) {
+        if (OnlyDrive(type) != DriveInverter) {
             SelectDrive(Optsrv);
             Optsrv_Click();
         }
-    } else if (type != 8 && type != 10) {
+    } else if (OnlyDrive(type) != DriveServo) {
         SelectDrive(Optinv);
         Optinv_Click();
     }
@@ -260,16 +266,16 @@ void MainFrm::CmdOk_Click()
         if (!CheckDataFile(CatalogPath(QLatin1String(name))))
             return;
     const int type = job.Input.MachineType;
-    if (type < 0 || type > 11 || (drive_ != 1 && drive_ != 2))
+    if (!IsConstruction(type) || !IsDriveKind(drive_))
         return;
 
     plat::HourglassScope hourglass;
-    const MachineTableRow& row = MachineTableFor(type);
-    const int d = drive_ == 2 ? 1 : 0;
-    job.Input.ItemCount = static_cast<int16_t>(row.itemCount[d]);
-    job.Input.MaterialCount = static_cast<int16_t>(row.materialCount[d]);
-    job.CurOption = static_cast<int16_t>(row.curOption);
-    const QString screen = QString::fromLatin1(row.screen);
+    const ConstructionRow& row = ConstructionOf(type);
+    const int d = DriveColumn(drive_);
+    job.Input.ItemCount = row.ItemCount[d];
+    job.Input.MaterialCount = row.MaterialCount[d];
+    job.CurOption = row.CurOption;
+    const QString screen = row.Screen;
 
     // Another construction or another drive starts the steps afresh; the same continue the job.
     auto unloadJobSteps = [&job] {
@@ -313,7 +319,7 @@ void MainFrm::CmdCancel_Click()
     Optinv->setEnabled(true);
     Optsrv->setEnabled(true);
     drive_ = -1;
-    if (job.Input.MachineType >= 0 && job.Input.MachineType <= 11) {
+    if (IsConstruction(job.Input.MachineType)) {
         OptImg[job.Input.MachineType]->setChecked(false);
         OptImg[job.Input.MachineType]->SetBackColor(PictureColor);
     }
@@ -330,7 +336,7 @@ void MainFrm::ResetChoices()
     SelectDrive(nullptr);
     Optinv->setEnabled(true);
     Optsrv->setEnabled(true);
-    if (job.Input.MachineType >= 0 && job.Input.MachineType <= 11) {
+    if (IsConstruction(job.Input.MachineType)) {
         OptImg[job.Input.MachineType]->setChecked(false);
         OptImg[job.Input.MachineType]->SetBackColor(PictureColor);
     }
@@ -385,7 +391,7 @@ void MainFrm::Mks_Click()
 
 void MainFrm::RestorePictureColor(int machineType)
 {
-    if (machineType >= 0 && machineType <= 11)
+    if (IsConstruction(machineType))
         OptImg[machineType]->SetBackColor(PictureColor);
 }
 
@@ -417,7 +423,7 @@ void MainFrm::SetResultCaption(const QString& caption)
 void MainFrm::ShowOpenedJob(const QString& machineTitle)
 {
     JobState& job = Job();
-    if (job.Input.DriveKind == 1) {
+    if (job.Input.DriveKind == DriveInverter) {
         SelectDrive(Optinv);
         Optinv_Click();
     } else {

@@ -30,7 +30,7 @@ public:
     plat::Timer Timer;
     plat::CommonDialog CmnDlg;
 
-    // The drive chosen here (1 inverter, 2 servo system, -1 none) and the picture under the
+    // The drive chosen here (DriveInverter, DriveServo, -1 none) and the picture under the
     // mouse (-1 none).
     int Drive() const { return drive_; }
     int Hover() const { return hover_; }
@@ -73,6 +73,9 @@ private:
     // Selects picture k (code or user), the others are cleared.
     void SelectPicture(int k);
     void SelectDrive(OptionButton* option);
+    // The pictures of the constructions that allow only one drive, enabled by whether they
+    // allow this one.
+    void EnablePicturesFor(int drive);
 
     int drive_ = -1;
     int hover_ = -1;

@@ -202,7 +202,7 @@ QImage ConstructionPicture(int machineType, QSize size)
     font.setBold(true);
     p.setFont(font);
     p.setPen(Ink);
-    const QString name = machineType >= 0 && machineType < 12 ? DefaultMachineNames()[machineType] : QString();
+    const QString name = IsConstruction(machineType) ? DefaultMachineNames()[machineType] : QString();
     p.drawText(QRectF(0, size.height() - nameHeight, size.width(), nameHeight), Qt::AlignCenter, name);
     return image;
 }

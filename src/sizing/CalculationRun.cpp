@@ -31,7 +31,7 @@ QString LoadReason(const JobState& job, const CalcVars& cv)
 {
     if (cv.CalcEta == 0.0f)
         return QStringLiteral("The mechanical efficiency is 0.");
-    if (job.Input.DriveKind == 1)
+    if (job.Input.DriveKind == DriveInverter)
         return QStringLiteral("The number of motor poles is 0, so the speeds can't be converted.");
     return QStringLiteral("A diameter, lead or gear ratio is 0, so the speeds can't be converted.");
 }
@@ -167,7 +167,7 @@ CalcRunOutcome RunCalculation(JobState& job, CalcVars& cv, const SeriesScreenVal
         out.Recalculated = true;
         res.SelErr = 0;
         QString reason;
-        if (in.DriveKind == 1) {
+        if (in.DriveKind == DriveInverter) {
             const int r = RunInverter(job, cv, series, &reason);
             if (r >= 1 && r <= InvSelNotPossible) {
                 if (ClearsBrakeTypes(r)) {
@@ -176,7 +176,7 @@ CalcRunOutcome RunCalculation(JobState& job, CalcVars& cv, const SeriesScreenVal
                 }
                 res.SelErr = static_cast<int16_t>(r);
             }
-        } else if (in.DriveKind == 2) {
+        } else if (in.DriveKind == DriveServo) {
             const int r = RunServo(job, cv, series, &reason);
             if (r >= 3 && r <= SrvSelNotPossible)
                 res.SelErr = static_cast<int16_t>(r - 2);

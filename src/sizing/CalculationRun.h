@@ -14,6 +14,7 @@
 // (0 when nothing was calculated).
 #pragma once
 
+#include "job/Constructions.h"
 #include "job/SeriesVars.h"
 
 #include <QString>
@@ -46,8 +47,8 @@ struct CalcRunOutcome {
 
     bool NotPossible() const
     {
-        return (DriveKind == 1 && SelErr == InvSelErrNotPossible) ||
-               (DriveKind == 2 && SelErr == SrvSelErrNotPossible);
+        return (DriveKind == DriveInverter && SelErr == InvSelErrNotPossible) ||
+               (DriveKind == DriveServo && SelErr == SrvSelErrNotPossible);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "sizing/CatalogSeries.h"
 
 #include "common/BinaryRecord.h"
+#include "job/Constructions.h"
 
 #include <algorithm>
 
@@ -95,7 +96,7 @@ int SeriesMachineBase(const SeriesHeaderRec& h)
 int SeriesMachineRecNo(const SeriesHeaderRec& h, int16_t driveKind, int s)
 {
     const int b = SeriesMachineBase(h);
-    return driveKind == 2 ? b + h.InvSerCount + s : b + s;
+    return driveKind == DriveServo ? b + h.InvSerCount + s : b + s;
 }
 
 bool ReadSeriesHeader(SeriesHeaderRec* out)
@@ -107,14 +108,14 @@ bool ReadSeriesHeader(SeriesHeaderRec* out)
 bool ReadSeriesCatalogue(int16_t driveKind, int16_t machineType, SeriesCatalogue* out)
 {
     *out = SeriesCatalogue();
-    if (driveKind != 1 && driveKind != 2)
+    if (!IsDriveKind(driveKind))
         return false;
     QByteArray bytes;
     SeriesHeaderRec h;
     if (!ReadSerApply(&bytes, &h))
         return false;
 
-    const bool inverter = driveKind == 1;
+    const bool inverter = driveKind == DriveInverter;
     SeriesCatalogue c;
     c.InvSeriesCount = h.InvSerCount;
     c.SeriesCount = inverter ? h.InvSerCount : h.SrvSerCount;
@@ -157,13 +158,13 @@ bool ReadSeriesCatalogue(int16_t driveKind, int16_t machineType, SeriesCatalogue
 bool ReadSeriesMachineRec(int16_t driveKind, int16_t seriesIndex, SeriesMachineRec* out)
 {
     *out = SeriesMachineRec();
-    if (driveKind != 1 && driveKind != 2)
+    if (!IsDriveKind(driveKind))
         return false;
     QByteArray bytes;
     SeriesHeaderRec h;
     if (!ReadSerApply(&bytes, &h))
         return false;
-    const int count = driveKind == 1 ? h.InvSerCount : h.SrvSerCount;
+    const int count = driveKind == DriveInverter ? h.InvSerCount : h.SrvSerCount;
     if (seriesIndex < 0 || seriesIndex >= count)
         return false;
     QByteArray rec;

@@ -6,11 +6,12 @@
 #include "job/JobState.h"
 #include "sizing/CalcVars.h"
 #include "sizing/Kinematics.h"
+#include "sizing/SizingConstants.h"
 
 namespace {
 
-constexpr double Pi = 3.14159;
-constexpr double TwoPi = 6.28318;
+constexpr double Pi = SizingPi;
+constexpr double TwoPi = SizingTwoPi;
 
 // A machine item as a double (items outside the array read as 0).
 double Item(const JobInputRec& in, int k)
@@ -30,13 +31,7 @@ double Density(const JobInputRec& in, int j)
 {
     if (!in.DensityFromList[j])
         return in.Density[j];
-    switch (in.MaterialIndex[j]) {
-    case 0: return 7850.0;  // iron
-    case 1: return 8960.0;  // copper
-    case 2: return 2700.0;  // aluminum
-    case 3: return 1430.0;  // polyacetal
-    default: return 0.0;
-    }
+    return MaterialDensity(in.MaterialIndex[j]);
 }
 
 // Division that records a zero divisor instead of producing inf or NaN.

@@ -24,13 +24,15 @@
 // A diameter, lead or gear ratio of 0 divides nothing here: the load is 0.
 // Nothing computed is stored as NaN or infinity.
 
+#include "sizing/SizingConstants.h"
+
 struct JobState;
 struct CalcVars;
 
-// Gravity of the inverter formulas; the inclined formulas of the carrier car
-// and the lift (and the feed roll) use 9.81.
-inline constexpr double InvGravity = 9.80665;
-inline constexpr double InvGravity981 = 9.81;
+// Gravity of the inverter formulas (sizing/SizingConstants.h); the inclined
+// formulas of the carrier car and the lift (and the feed roll) use 9.81.
+inline constexpr double InvGravity = StandardGravity;
+inline constexpr double InvGravity981 = RoundedGravity;
 // 6.12 x 9.80665: the fan and pump power constant.
 inline constexpr double InvFanPumpConst = 60.016698;
 

@@ -6,6 +6,7 @@
 #include "sizing/Kinematics.h"
 #include "sizing/SegmentTorque.h"
 #include "sizing/SelectionSupport.h"
+#include "sizing/SizingConstants.h"
 
 #include <array>
 #include <cmath>
@@ -64,7 +65,7 @@ int ReadCandidateMotor(InverterSelection& sel, const QString& series, float c, f
         } else {
             // GD2 [kgf m2] to J [kg m2], kgf m to N m.
             jm = static_cast<float>(static_cast<double>(in.OtherMotorData[0]) / 4.0);
-            tr = static_cast<float>(static_cast<double>(in.OtherMotorData[1]) * 9.80665);
+            tr = static_cast<float>(static_cast<double>(in.OtherMotorData[1]) * StandardGravity);
         }
         return 0;
     }

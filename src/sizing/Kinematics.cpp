@@ -15,15 +15,11 @@ double PulleyDensityOf(const JobInputRec& in, int j)
         const float d = in.PulleyDensity[j];
         return d == -1.0f ? 0.0 : d;
     }
+    // The material is stored as a Single: only the whole list indices name a material.
     const float m = in.PulleyMaterial[j];
-    if (m == 0.0f)
-        return 7850.0;  // iron
-    if (m == 1.0f)
-        return 8960.0;  // copper
-    if (m == 2.0f)
-        return 2700.0;  // aluminum
-    if (m == 3.0f)
-        return 1430.0;  // polyacetal
+    for (int k = 0; k < static_cast<int>(MaterialDensities.size()); ++k)
+        if (m == static_cast<float>(k))
+            return MaterialDensity(k);
     return 0.0;
 }
 
@@ -127,7 +123,7 @@ std::optional<float> CalcMotorSpeeds(JobState& job, CalcVars& cv, float d)
 {
     const JobInputRec& in = job.Input;
     std::array<std::optional<float>, 4> n;
-    if (in.DriveKind == 1) {
+    if (in.DriveKind == DriveInverter) {
         if (in.MovePtrnKind == 0) {
             const std::optional<float> n1 =
                 in.ContSpeedUnit == 1 ? std::optional<float>(in.ContSpeed) : HzToMotorSpeed(job, in.ContSpeed);

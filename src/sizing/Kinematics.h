@@ -14,11 +14,13 @@
 
 #include <optional>
 
+#include "sizing/SizingConstants.h"
+
 struct JobState;
 struct CalcVars;
 
 // pi as the sizing writes it.
-inline constexpr double KinPi = 3.14159;
+inline constexpr double KinPi = SizingPi;
 
 // PulleyJ1 (motor side) and PulleyJ2 (load side) [kg m2] from the pulley
 // data; both 0 when the pulley option is not applied. Writes only those two.

@@ -4,10 +4,11 @@
 
 #include "job/JobState.h"
 #include "sizing/CalcVars.h"
+#include "sizing/SizingConstants.h"
 
 namespace {
 
-constexpr double SegTwoPi = 2.0 * 3.14159;
+constexpr double SegTwoPi = SizingTwoPi;
 
 }  // namespace
 

@@ -9,14 +9,15 @@
 
 #include "job/JobState.h"
 #include "sizing/CalcVars.h"
+#include "sizing/SizingConstants.h"
 
 // Gravity of every servo formula (9.81, not 9.80665), pi and 2 pi as the
 // sizing writes them, and rho x pi of iron (7850 x 3.14159) for the parts
-// that have no material choice (pinion, sprocket, screw).
-inline constexpr double ServoGravity = 9.81;
-inline constexpr double ServoPi = 3.14159;
-inline constexpr double ServoTwoPi = 6.28318;
-inline constexpr double ServoIronRhoPi = 24661.4815;
+// that have no material choice (pinion, sprocket, screw): sizing/SizingConstants.h.
+inline constexpr double ServoGravity = RoundedGravity;
+inline constexpr double ServoPi = SizingPi;
+inline constexpr double ServoTwoPi = SizingTwoPi;
+inline constexpr double ServoIronRhoPi = IronRhoPi;
 
 // Density of material box j [kg/m3]: the list choice or the typed density.
 double ServoDensity(const JobInputRec& in, int j);

@@ -5,6 +5,7 @@
 #include "sizing/CatalogMotor.h"
 #include "sizing/SegmentTorque.h"
 #include "sizing/SelectionSupport.h"
+#include "sizing/SizingConstants.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ namespace {
 
 // Motor speed in r/min times 0.105 taken as the angular speed.
 constexpr double RegenOmega = 0.105;
-constexpr double RegenTwoPi = 6.28318;
+constexpr double RegenTwoPi = SizingTwoPi;
 // 370 V (the level at which the amplifier switches its braking resistor on) squared, less
 // the squared DC link voltage 200 x sqrt(2) V [V2].
 constexpr double CapacitorVoltage2 = 56900.0;
@@ -47,7 +48,7 @@ double CalcConstRegenPower(float n, float t)
 
 float CalcRegenPower(const JobState& job, const CalcVars& cv)
 {
-    if (job.Input.DriveKind == 1 || job.Input.MovePtrnKind == 0)
+    if (job.Input.DriveKind == DriveInverter || job.Input.MovePtrnKind == 0)
         return 0.0f;
     if (cv.CalcCycleTime == 0.0f)
         return 0.0f;

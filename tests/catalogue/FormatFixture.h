@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -64,10 +66,11 @@ class CatalogFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ResetProgramState();
         ASSERT_TRUE(dir_.isValid());
         SetCatalogDir(dir_.path());
     }
-    void TearDown() override { SetCatalogDir(QString()); }
+    void TearDown() override { ResetProgramState(); }
 
     void Put(const char* name, const QByteArray& bytes)
     {

@@ -5,18 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Bytes.h"
+
 #include <cmath>
 #include <limits>
 
 namespace {
-
-QByteArray Bytes(std::initializer_list<int> list)
-{
-    QByteArray b;
-    for (int v : list)
-        b += char(v);
-    return b;
-}
 
 TEST(RecordWriter, LittleEndianFieldsWithoutPadding)
 {

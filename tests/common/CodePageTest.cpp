@@ -3,15 +3,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "Bytes.h"
 
-QByteArray Bytes(std::initializer_list<int> list)
-{
-    QByteArray b;
-    for (int v : list)
-        b += char(v);
-    return b;
-}
+namespace {
 
 struct CodePageCase {
     const char* utf8;

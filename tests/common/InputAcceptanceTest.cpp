@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 
 #include "common/InputAcceptance.h"
 #include "platform/MsgBox.h"
@@ -54,14 +56,13 @@ TEST(FilterNumericKey, MinusAndPointRulesWithSelection)
         {'.', "1.2", "2", false, true, false},
         {'.', "1.2", ".2", false, true, true},
     };
-    const InputRange saved = CurrentInputRange();
     for (const Case& c : cases) {
         CurrentInputRange() = Range(0, 1, "0.", c.minus, c.point);
         int16_t key = c.key;
         FilterNumericKey(key, QString::fromLatin1(c.text), QString::fromLatin1(c.selected));
         EXPECT_EQ(key, c.passes ? c.key : 0) << "key " << c.key << " text " << c.text << " sel " << c.selected;
     }
-    CurrentInputRange() = saved;
+    ResetProgramState();
 }
 
 TEST(FilterNumberChar, KeepsOnlyTheNumberKeys)

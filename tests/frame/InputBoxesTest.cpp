@@ -1,6 +1,8 @@
 // The range check applied to a box: the rounded text written back, the message on refusal.
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include <QLineEdit>
 
 #include "common/InputAcceptance.h"
@@ -57,7 +59,6 @@ TEST(ValidateInputRange, RoundsWritesBackAndChecksTheRange)
         {gear, "1e40", "1e40", false},
         {gear, "-.", "-.", false},
     };
-    const InputRange saved = CurrentInputRange();
     for (const Case& c : cases) {
         CurrentInputRange() = c.range;
         QLineEdit box;
@@ -75,5 +76,5 @@ TEST(ValidateInputRange, RoundsWritesBackAndChecksTheRange)
             EXPECT_EQ(answers.Shown()[0].title, "Input error");
         }
     }
-    CurrentInputRange() = saved;
+    ResetProgramState();
 }

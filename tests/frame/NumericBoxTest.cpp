@@ -1,6 +1,8 @@
 // The numeric boxes driven as a user would: typing, Enter and Tab on a shown window.
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -21,7 +23,7 @@ class NumericBoxes : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_ = CurrentInputRange();
+        ResetProgramState();
         window_ = std::make_unique<QWidget>();
         window_->resize(300, 100);
         gear_ = new QLineEdit(window_.get());
@@ -61,10 +63,9 @@ protected:
     void TearDown() override
     {
         window_.reset();
-        CurrentInputRange() = saved_;
+        ResetProgramState();
     }
 
-    InputRange saved_;
     std::unique_ptr<QWidget> window_;
     QLineEdit* gear_ = nullptr;
     QLineEdit* signedBox_ = nullptr;

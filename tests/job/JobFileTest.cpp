@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include <QDir>
 #include <QFile>
 #include <QObject>
@@ -97,13 +99,13 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(store.isValid());
         plat::SetSettingsRoot(store.path());
-        Job() = JobState{};
+        ResetProgramState();
         Job().Input.MachineType = -1;
     }
     void TearDown() override
     {
         plat::SetSettingsRoot(QString());
-        Job() = JobState{};
+        ResetProgramState();
     }
 
     QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }

@@ -4,15 +4,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "Bytes.h"
 
-QByteArray Bytes(std::initializer_list<int> list)
-{
-    QByteArray b;
-    for (int v : list)
-        b += char(v);
-    return b;
-}
+namespace {
 
 // An all-zero image of a record with some bytes laid in at their offsets.
 class Image {

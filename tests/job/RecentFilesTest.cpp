@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include <QTemporaryDir>
 
 #include <map>
@@ -25,12 +27,12 @@ protected:
     {
         ASSERT_TRUE(store.isValid());
         plat::SetSettingsRoot(store.path());
-        Job() = JobState{};
+        ResetProgramState();
     }
     void TearDown() override
     {
         plat::SetSettingsRoot(QString());
-        Job() = JobState{};
+        ResetProgramState();
     }
 
     static QStringList Stored()

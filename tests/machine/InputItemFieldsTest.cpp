@@ -3,6 +3,8 @@
 // input range (format, minus sign, decimal point) when a box gets the focus.
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -40,6 +42,7 @@ class InputItemFields : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ResetProgramState();
         ASSERT_TRUE(dir_.isValid());
         // The inverter's manual calculation: items 0 to 8 in records 166 to 174.
         InputItemsContent c;
@@ -57,8 +60,6 @@ protected:
         f.close();
         SetCatalogDir(dir_.path());
 
-        Job() = JobState();
-        CurrentInputRange() = InputRange();
         RegisterManualPulleyScreens();
         JobState& job = Job();
         job.Input.MachineType = MachineManualCalc;
@@ -77,9 +78,7 @@ protected:
         for (plat::Form* f : plat::Forms())
             plat::Unload(f);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetCatalogDir(QString());
-        Job() = JobState();
-        CurrentInputRange() = InputRange();
+        ResetProgramState();
     }
 
     QTemporaryDir dir_;

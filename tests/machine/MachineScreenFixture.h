@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -65,7 +67,7 @@ protected:
     void SetUp() override
     {
         RegisterOnce();
-        Job() = JobState();
+        ResetProgramState();
         answers_ = std::make_unique<plat::ScriptedAnswerer>();
         UseFakeInvSer(true);
     }
@@ -79,7 +81,7 @@ protected:
         // Unloaded screens are deleted later; here, not at the end of the program.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         answers_.reset();
-        Job() = JobState();
+        ResetProgramState();
     }
 
     static void UseFakeInvSer(bool on)

@@ -154,3 +154,32 @@ TEST_F(MachineScreenTest, InverterCounterweightTakesTheServoCounterweightPlace)
         QApplication::processEvents();
     }
 }
+
+// The screens' own table agrees with the table of constructions: a screen lays out rows for
+// exactly the drives its construction allows, holds every item the drive counts and a
+// material list for every material the drive counts.
+TEST(MachineScreenSpecs, AgreeWithTheTableOfConstructions)
+{
+    for (const MachineScreenSpec& spec : MachineScreenSpecs()) {
+        SCOPED_TRACE(testing::Message() << "construction " << spec.machineType);
+        const ConstructionRow& row = ConstructionOf(spec.machineType);
+        EXPECT_EQ(MachineScreenSpecOf(QString(row.Screen)), &spec);
+        int lists = 0;
+        for (const char* caption : spec.materialCaptions)
+            lists += caption != nullptr;
+        for (int d = 0; d < 2; ++d) {
+            SCOPED_TRACE(testing::Message() << "drive column " << d);
+            EXPECT_EQ(spec.rows[d].empty(), !row.Drives[d]);
+            if (!row.Drives[d])
+                continue;
+            EXPECT_GE(int(spec.items.size()), row.ItemCount[d]);
+            for (int k : spec.rows[d]) {
+                EXPECT_LT(k, row.ItemCount[d]);
+            }
+            // The chain's one material is its chain-size list.
+            if (spec.ways != DiameterWays::Sprocket) {
+                EXPECT_GE(lists, row.MaterialCount[d]);
+            }
+        }
+    }
+}

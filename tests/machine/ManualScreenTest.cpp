@@ -3,6 +3,8 @@
 // copies into the result values and the speed-profile cells, Back, and the restore.
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,8 +37,7 @@ class ManualScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Job() = JobState();
-        CurrentInputRange() = InputRange();
+        ResetProgramState();
         RegisterManualPulleyScreens();
         if (!IsScreenRegistered(QStringLiteral("FrmInvSer")))
             RegisterScreen(QStringLiteral("FrmInvSer"), [] {
@@ -51,8 +52,7 @@ protected:
             plat::Unload(f);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         stubInvSerActive = false;
-        Job() = JobState();
-        CurrentInputRange() = InputRange();
+        ResetProgramState();
     }
 
     // The screen as the main window's OK opens it for the drive (1 inverter, 2 servo system).

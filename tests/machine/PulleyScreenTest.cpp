@@ -2,6 +2,8 @@
 // OK, Back, Initialization and the close box, over a machine screen with a pulley option.
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -47,8 +49,7 @@ class PulleyScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Job() = JobState();
-        CurrentInputRange() = InputRange();
+        ResetProgramState();
         answers_.Clear();
         host_ = plat::Load<PulleyHost>();
         Job().CurForm = host_;
@@ -59,8 +60,7 @@ protected:
         plat::Unload<FrmPulley>();
         plat::Unload<PulleyHost>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Job() = JobState();
-        CurrentInputRange() = InputRange();
+        ResetProgramState();
     }
 
     // The pulley screen as the machine screen opens it, shown and active.

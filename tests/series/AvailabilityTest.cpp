@@ -2,6 +2,8 @@
 // the sample catalogue of the program folder.
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include "SeriesFixture.h"
 #include "series/SeriesAvailability.h"
 
@@ -336,17 +338,35 @@ TEST_F(AvailabilityTest, ServoSeriesCapacitiesAndResistors)
     EXPECT_EQ(Series().SrvRecLast, 2);
 }
 
+// One motor record that names the amplifier twice, the first time without a model: the
+// resistor filter walks on to the pair with the model as the capacity filter does, so the
+// motor's capacity and its resistor are offered together.
+TEST_F(AvailabilityTest, ServoFiltersWalkOnPastAPairWithoutModel)
+{
+    QByteArray bytes;
+    QString error;
+    ASSERT_TRUE(WriteSrvMtSr({ServoMotor({"M1", 0.4f, "R1", {{"S0", ""}, {"s0", "A04"}}})}, &bytes, &error))
+        << error.toStdString();
+    Put(dir_.path(), SrvMtSrFileName, bytes);
+    NewJob(MachineTable, DriveServo);
+    DriveSeriesLogic d;
+    ASSERT_TRUE(d.Load());
+    ChooseSeries(d, QStringLiteral("S0"));
+    d.CmbBraRes_Click(0);
+    EXPECT_EQ(d.CmbCap.Items, L({"Automatic", "0.4"}));
+    d.CmbCap_Click(d.CmbCap.Find(QStringLiteral("0.4")));
+    EXPECT_EQ(d.CmbBraRes.Items, L({"Automatic", "R1"}));
+    d.CmbBraRes_Click(d.CmbBraRes.Find(QStringLiteral("R1")));
+    EXPECT_EQ(d.CmbCap.Items, L({"Automatic", "0.4"}));
+    EXPECT_EQ(d.CmbCap.Text(), QStringLiteral("0.4"));
+}
+
 // ---- The sample catalogue of the program folder ----------------------------------------------
 
 class SampleCatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetCatalogDir(QString());
-        Job().InputDoneFlags = 0;
-        Job().Input = JobInputRec();
-        Series() = SeriesVars();
-    }
+    void SetUp() override { ResetProgramState(); }
+    void TearDown() override { ResetProgramState(); }
 };
 
 TEST_F(SampleCatalogueTest, InverterAndServoLists)

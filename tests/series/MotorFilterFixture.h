@@ -24,11 +24,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include <QTemporaryDir>
 
 #include "writer/CatalogWriter.h"
 #include "job/JobState.h"
-#include "series/MotorFilters.h"
+#include "series/MotorSeriesLogic.h"
 #include "job/SeriesVars.h"
 #include "sizing/CatalogFiles.h"
 #include "series/SeriesRegistry.h"
@@ -147,13 +149,11 @@ class MotorFixtureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ResetProgramState();
         ASSERT_TRUE(dir_.isValid());
         WriteFixture(dir_.path());
         SetCatalogDir(dir_.path());
-        Job().InputDoneFlags = 0;
-        Job().Input = JobInputRec();
         Job().Input.SiUnits = true;
-        Series() = SeriesVars();
         driveCaps_ = QStringList{QStringLiteral("Automatic"), QStringLiteral("0.4"), QStringLiteral("0.75"),
                                  QStringLiteral("1.5"), QStringLiteral("2.2"), QStringLiteral("3.7"),
                                  QStringLiteral("5.5")};
@@ -162,11 +162,7 @@ protected:
         source.DriveEntries = [this] { return driveCaps_; };
         SetCapacitySource(source);
     }
-    void TearDown() override
-    {
-        ClearCapacitySource();
-        SetCatalogDir(QString());
-    }
+    void TearDown() override { ResetProgramState(); }
     QString Dir() const { return dir_.path(); }
 
     QTemporaryDir dir_;

@@ -2,6 +2,8 @@
 // sample catalogue in the program folder.
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -32,14 +34,8 @@ protected:
     }
 };
 
-TEST(MotorFilterTexts, SortedInsertAndCaseFoldedLookup)
+TEST(MotorFilterTexts, SeriesKeysFoldAsciiLettersOnly)
 {
-    QStringList l{QStringLiteral("Automatic")};
-    for (float v : {1.5f, 0.4f, 11.0f, 0.75f, 1.5f})
-        InsertSortedUnique(&l, v, 1);
-    EXPECT_EQ(l, L({"Automatic", "0.4", "0.75", "1.5", "11"}));
-    EXPECT_TRUE(ListHasText(l, QStringLiteral("automatic")));
-    EXPECT_FALSE(ListHasText(l, QString()));
     // A series keeps its own neighbours: keys fold ASCII letters only, never the second byte of
     // a double-byte character (ア and ヂ differ there only in an ASCII letter's case).
     EXPECT_EQ(SeriesKey(QStringLiteral(" sa ")), SeriesKey(QStringLiteral("SA")));
@@ -327,9 +323,10 @@ class SampleMotorCatalogue : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetCatalogDir(QString());
+        ResetProgramState();
         driveCaps_ = L({"Automatic", "0.4", "0.75", "1.5", "2.2", "3.7"});
     }
+    void TearDown() override { ResetProgramState(); }
     QStringList driveCaps_;
 };
 

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include <QTemporaryDir>
 
 #include "writer/CatalogWriter.h"
@@ -152,14 +154,12 @@ class FixtureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ResetProgramState();
         ASSERT_TRUE(dir_.isValid());
         WriteFixture(dir_.path());
         SetCatalogDir(dir_.path());
-        Job().InputDoneFlags = 0;
-        Job().Input = JobInputRec();
-        Series() = SeriesVars();
     }
-    void TearDown() override { SetCatalogDir(QString()); }
+    void TearDown() override { ResetProgramState(); }
     void NewJob(int16_t machine, int16_t drive)
     {
         Job().Input.MachineType = machine;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -104,7 +106,7 @@ protected:
     {
         ASSERT_TRUE(temp.isValid());
         plat::SetSettingsRoot(temp.path());
-        Job() = JobState{};
+        ResetProgramState();
         CurFormName().clear();
         RegisterPlaceholderMachineScreens();
         RegisterStandInScreens();
@@ -116,10 +118,9 @@ protected:
         CloseAllForms();
         SetProgramEndAction({});
         plat::SetSettingsRoot(QString());
-        SetCatalogDir(QString());
         plat::SetTestLeftButton(std::nullopt);
         plat::SetTestCursorPos(std::nullopt);
-        Job() = JobState{};
+        ResetProgramState();
         CurFormName().clear();
     }
 

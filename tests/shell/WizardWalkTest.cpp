@@ -118,7 +118,6 @@ protected:
         // As the program registers them: the stand-ins first, then the real screens.
         RegisterMachineScreens();
         RegisterSeriesScreens();
-        Series() = SeriesVars();
     }
     void TearDown() override
     {
@@ -126,7 +125,6 @@ protected:
         // The other shell tests run without the real series and pulley screens.
         for (const char* name : {"FrmInvSer", "FrmMotorSer", "FrmPulley"})
             RegisterScreen(QString::fromLatin1(name), [] { return static_cast<plat::Form*>(nullptr); });
-        Series() = SeriesVars();
     }
 
     template <class T>
