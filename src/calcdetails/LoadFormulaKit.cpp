@@ -9,6 +9,7 @@
 #include "job/JobState.h"
 #include "platform/Surface.h"
 #include "sizing/ServoLoadShared.h"
+#include "sizing/SizingConstants.h"
 
 namespace loadf {
 
@@ -103,7 +104,7 @@ void TorqueValueLine(const QString& prefix, float v, int16_t size)
 void KgfTorqueLine(const QString& label, const QString& symbol, float v, int16_t size)
 {
     DrawLine({Frac(label, symbol, QStringLiteral("9.81"))}, size);
-    const float kgf = static_cast<float>(static_cast<double>(v) / 9.81);
+    const float kgf = static_cast<float>(static_cast<double>(v) / RoundedGravity);
     ContinueText(QStringLiteral(" = ") + FormatSciNumber(kgf) + QString::fromUtf8(" [kgf·m]"), size);
 }
 
@@ -146,7 +147,7 @@ TorqueForms ServoForms(const JobInputRec& in, int itemW, int itemMu, int itemWc)
 
 TorqueForms InverterInclinedForms(const JobInputRec& in, double mass1, double mass2, float mu, float wc)
 {
-    const float theta = static_cast<float>(static_cast<double>(in.InclineAngle) * 3.14159 / 180.0);
+    const float theta = static_cast<float>(static_cast<double>(in.InclineAngle) * SizingPi / 180.0);
     const double s = std::sin(static_cast<double>(theta));
     const double c = std::cos(static_cast<double>(theta));
     const double m = mu;

@@ -1,6 +1,7 @@
 #include "calcdetails/LoadFormulas.h"
 
 #include "calcdetails/LoadPainters.h"
+#include "job/Constructions.h"
 #include "job/JobState.h"
 
 namespace {
@@ -64,7 +65,7 @@ void Run(const Painter (&servo)[12], const Painter (&inverter)[12], int16_t& fon
     const JobInputRec& in = Job().Input;
     if (in.MachineType < 0 || in.MachineType > 11)
         return;
-    const Painter p = in.DriveKind == 1 ? inverter[in.MachineType] : servo[in.MachineType];
+    const Painter p = in.DriveKind == DriveInverter ? inverter[in.MachineType] : servo[in.MachineType];
     if (p)
         p(fontSize);
 }
