@@ -9,7 +9,7 @@ namespace {
 using Painter = void (*)(int16_t&);
 
 // The painters by MachineType 0 to 11; nullptr where the drive does not serve the construction.
-constexpr Painter ServoInertia[12] = {nullptr,
+constexpr Painter ServoInertia[ConstructionCount] = {nullptr,
                                       nullptr,
                                       nullptr,
                                       nullptr,
@@ -21,7 +21,7 @@ constexpr Painter ServoInertia[12] = {nullptr,
                                       DrawServoConveyorInertia,
                                       DrawServoChainInertia,
                                       DrawServoManualInertia};
-constexpr Painter InverterInertia[12] = {DrawInverterCarrierInertia,
+constexpr Painter InverterInertia[ConstructionCount] = {DrawInverterCarrierInertia,
                                          DrawInverterLiftInertia,
                                          nullptr,
                                          nullptr,
@@ -33,7 +33,7 @@ constexpr Painter InverterInertia[12] = {DrawInverterCarrierInertia,
                                          DrawInverterConveyorInertia,
                                          nullptr,
                                          DrawInverterManualInertia};
-constexpr Painter ServoTorque[12] = {nullptr,
+constexpr Painter ServoTorque[ConstructionCount] = {nullptr,
                                      nullptr,
                                      nullptr,
                                      nullptr,
@@ -45,7 +45,7 @@ constexpr Painter ServoTorque[12] = {nullptr,
                                      DrawServoConveyorTorque,
                                      DrawServoChainTorque,
                                      DrawServoManualTorque};
-constexpr Painter InverterTorque[12] = {DrawInverterCarrierTorque,
+constexpr Painter InverterTorque[ConstructionCount] = {DrawInverterCarrierTorque,
                                         DrawInverterLiftTorque,
                                         nullptr,
                                         nullptr,
@@ -60,10 +60,10 @@ constexpr Painter InverterTorque[12] = {DrawInverterCarrierTorque,
 
 // The page of the inverter for DriveKind 1, the servo page for any other value; a MachineType
 // outside 0 to 11 (a damaged job file) draws nothing.
-void Run(const Painter (&servo)[12], const Painter (&inverter)[12], int16_t& fontSize)
+void Run(const Painter (&servo)[ConstructionCount], const Painter (&inverter)[ConstructionCount], int16_t& fontSize)
 {
     const JobInputRec& in = Job().Input;
-    if (in.MachineType < 0 || in.MachineType > 11)
+    if (!IsConstruction(in.MachineType))
         return;
     const Painter p = in.DriveKind == DriveInverter ? inverter[in.MachineType] : servo[in.MachineType];
     if (p)
