@@ -1,6 +1,7 @@
 #include "pattern/FrmDrvPtrn.h"
 
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +32,7 @@
 using patternui::MakeCell;
 using patternui::MakeText;
 using patternui::SetArial;
+using patternui::SetCellText;
 
 namespace {
 
@@ -39,7 +41,7 @@ constexpr quint32 AttentionColor = 0x000000FF;
 // The cells' places in the data frame: times at x 360, speeds at x 1560.
 constexpr int CellTop[16] = {705, 1200, 1680, 2160, 2640, 3120, 1200, 2160,
                              3600, 4080, 4560, 5040, 5520, 6000, 4080, 5040};
-constexpr int SpeedLabelTop[4] = {840, 1920, 3840, 4800};
+constexpr int SpeedLabelTop[4] = {780, 1860, 3780, 4740};
 
 bool IsSpeedCell(int i)
 {
@@ -115,6 +117,8 @@ FrmDrvPtrn::FrmDrvPtrn() : WizardForm(QString(ScreenName::FrmDrvPtrn))
             const int k = i == 6 ? 0 : i == 7 ? 1 : i == 14 ? 2 : 3;
             LblTrai[size_t(i)] = MakeText(QStringLiteral("LblTrai%1").arg(i), QStringLiteral("V%1").arg(k + 1), FrmData,
                                           1920, SpeedLabelTop[k], 600, 285, 11.25);
+            // The caption sits on its label's top edge: the box below covers the label's foot.
+            LblTrai[size_t(i)]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         } else {
             const int n = i < 8 ? i + 1 : i - 1;
             LblTrai[size_t(i)] = MakeText(QStringLiteral("LblTrai%1").arg(i), QStringLiteral("%1.").arg(n), FrmData,
@@ -193,6 +197,8 @@ FrmDrvPtrn::FrmDrvPtrn() : WizardForm(QString(ScreenName::FrmDrvPtrn))
                 FrmInput1->hide();
             return ok;
         });
+        // Installed after the box's own filter, so it sees the focus events first.
+        TxtTrai[size_t(i)]->installEventFilter(this);
     }
     // Tab order: the cells by number, then the unit and the buttons.
     QWidget* previous = TxtTrai[0];
@@ -258,7 +264,7 @@ void FrmDrvPtrn::ShowProfile()
         const ProfileCell& c = Profile.Cells[size_t(i)];
         QLineEdit* box = TxtTrai[size_t(i)];
         if (box->text() != c.Text)
-            box->setText(c.Text);
+            SetCellText(box, c.Text);
         box->setEnabled(c.Enabled);
         SetBackColor(box, c.Yellow ? RequiredColor : WindowBackColor);
         SetForeColor(LblTrai[size_t(i)], c.LabelRequired ? ButtonTextColor : OptionalCaptionColor);
@@ -276,8 +282,36 @@ void FrmDrvPtrn::ShowProfile()
 
 // ---- The cells -------------------------------------------------------------------------
 
+bool FrmDrvPtrn::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+        for (int i = 0; i < 16; ++i) {
+            if (watched != TxtTrai[size_t(i)])
+                continue;
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool window = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            if (type == QEvent::FocusOut) {
+                awayCell_ = window ? i : -1;
+            } else {
+                returning_ = window && awayCell_ == i;
+                awayCell_ = -1;
+            }
+            break;
+        }
+    }
+    return WizardForm::eventFilter(watched, event);
+}
+
 void FrmDrvPtrn::TxtTrai_GotFocus(int i)
 {
+    // The cell kept the focus while the window was away: it did not get it anew, so the text
+    // it had when the user entered it stays remembered.
+    if (returning_) {
+        returning_ = false;
+        CurrentInputRange() = Profile.CellRange(i);
+        return;
+    }
     Profile.Cells[size_t(i)].Text = TxtTrai[size_t(i)]->text();
     LblInputMsg->setText(Profile.FocusCell(i));
     FrmInput1->show();

@@ -60,6 +60,7 @@ public:
 
 protected:
     void OnLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool Servo() const;
@@ -71,4 +72,8 @@ private:
 
     std::array<NumericBox*, 16> cells_{};
     bool loaded_ = false;
+    // The cell that had the focus when the window was left (a message box, another window),
+    // and whether the focus now coming in is only that cell's return.
+    int awayCell_ = -1;
+    bool returning_ = false;
 };

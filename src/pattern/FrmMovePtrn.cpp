@@ -27,6 +27,7 @@
 using patternui::MakeCell;
 using patternui::MakeText;
 using patternui::SetArial;
+using patternui::SetCellText;
 
 namespace {
 
@@ -190,7 +191,7 @@ void FrmMovePtrn::OnLoad()
     OptMovePtrn[size_t(options_.Chosen)]->setChecked(true);
     speed_ = ContinuousSpeed::AtLoad(Inverter());
     if (Inverter()) {
-        TxtTrai[1]->setText(NumText(speed_.SpeedHz));
+        SetCellText(TxtTrai[1], NumText(speed_.SpeedHz));
     } else {
         Fra2[0]->hide();
         Fra2[1]->hide();
@@ -209,13 +210,13 @@ void FrmMovePtrn::Restore()
     else if (kind > 0)
         OptMovePtrn[size_t(kind)]->setChecked(true);
     if (in.MovePtrnKind >= 1 && in.MovePtrnKind <= 3 && in.MachineType != MachineManualCalc)
-        TxtTrai[0]->setText(NumText(in.InclineAngle));
+        SetCellText(TxtTrai[0], NumText(in.InclineAngle));
     if (!Inverter())
         return;
     // A unit outside the two (a damaged job file) reads as Hz.
     speed_.UnitSel = in.ContSpeedUnit == 1 ? 1 : 0;
     OptUnit[size_t(speed_.UnitSel)]->setChecked(true);
-    TxtTrai[1]->setText(NumText(in.ContSpeed));
+    SetCellText(TxtTrai[1], NumText(in.ContSpeed));
     ShowSpeedCaptions();
 }
 
@@ -277,7 +278,7 @@ void FrmMovePtrn::OptUnit_Click(int index)
     // The speed is not converted: each unit keeps its own number.
     if (index == speed_.UnitSel)
         return;
-    TxtTrai[SpeedBox]->setText(speed_.Switch(static_cast<int16_t>(index), TxtTrai[SpeedBox]->text()));
+    SetCellText(TxtTrai[SpeedBox], speed_.Switch(static_cast<int16_t>(index), TxtTrai[SpeedBox]->text()));
     ShowSpeedCaptions();
 }
 

@@ -244,6 +244,68 @@ TEST_F(DrvPtrnScreen, BackStoresWithoutChecks)
     EXPECT_EQ(in.DrvPtrnInMask & (1 << 5), 1 << 5);
 }
 
+// A typed seven characters can read back as eight (".123456" is 0.123456), and a stored value
+// may need more: the cell shows the whole number, and passing through it keeps the value.
+TEST_F(DrvPtrnScreen, NumbersLongerThanSevenCharactersShowWhole)
+{
+    JobState& job = Job();
+    job.InputDoneFlags |= DoneSpeedProfile;
+    job.Input.DrvPtrnVal = {1, 5, 1, 0, 0, 10, 60, 0, 1, 5, 1, 0, 0, 10, 60, 0};
+    job.Input.DrvPtrnVal[9] = 1.0f / 3;
+    job.Input.DrvPtrnInMask = 0xFFFF;
+    FrmDrvPtrn* f = OpenProfile(1, MachineLift, 2);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->TxtTrai[9]->text(), QStringLiteral("0.3333333"));
+    EXPECT_EQ(f->TxtTrai[9]->cursorPosition(), 0); // its leading digits in view
+    ASSERT_TRUE(TypeAndTab(f->TxtTrai[1], QStringLiteral(".123456")));
+    EXPECT_EQ(f->TxtTrai[1]->text(), QStringLiteral("0.123456"));
+    EXPECT_EQ(f->TxtTrai[1]->cursorPosition(), 0);
+    EXPECT_EQ(job.Input.DrvPtrnVal[1], 0.123456f);
+    // Through both cells again without typing: the values stay.
+    for (int c : {1, 9}) {
+        Press(f->TxtTrai[size_t(c)]);
+        QTest::keyClick(f->TxtTrai[size_t(c)], Qt::Key_Tab);
+        Settle();
+    }
+    EXPECT_EQ(job.Input.DrvPtrnVal[1], 0.123456f);
+    EXPECT_EQ(job.Input.DrvPtrnVal[9], 0.3333333f); // the number the cell shows
+    // Typing still stops at seven characters.
+    Type(f->TxtTrai[1], QStringLiteral("12345678"));
+    EXPECT_EQ(f->TxtTrai[1]->text(), QStringLiteral("1234567"));
+}
+
+// Leaving the window and coming back (a message box, another window) does not give the cell
+// the focus anew: the text a zero-cell rule puts back is the one the cell had when the user
+// entered it, not a refused one typed since.
+TEST_F(DrvPtrnScreen, ComingBackToTheWindowKeepsTheCellsFirstText)
+{
+    FrmDrvPtrn* f = OpenProfile(1, MachineLift, 2);
+    ASSERT_NE(f, nullptr);
+    answers.Queue(MsgResult::Yes);
+    EXPECT_FALSE(TypeAndTab(f->TxtTrai[0], QStringLiteral("0")));
+    QTest::keyClick(f->TxtTrai[0], Qt::Key_Tab);
+    Settle();
+    ASSERT_EQ(f->TxtTrai[6]->text(), QStringLiteral("0"));
+    EXPECT_FALSE(TypeAndTab(f->TxtTrai[6], QStringLiteral("999")));
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    ASSERT_TRUE(f->TxtTrai[6]->hasFocus());
+    answers.Clear();
+    QTest::keyClick(f->TxtTrai[6], Qt::Key_End);
+    for (int n = 0; n < 3; ++n)
+        QTest::keyClick(f->TxtTrai[6], Qt::Key_Backspace);
+    QTest::keyClicks(f->TxtTrai[6], QStringLiteral("2"));
+    QTest::keyClick(f->TxtTrai[6], Qt::Key_Tab);
+    Settle();
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_TRUE(answers.Shown()[0].text.startsWith(QStringLiteral("Please input the numeric to at 1.")));
+    EXPECT_EQ(f->TxtTrai[6]->text(), QStringLiteral("0"));
+    EXPECT_TRUE(f->TxtTrai[6]->hasFocus());
+}
+
 TEST_F(DrvPtrnScreen, ABlockTheCatalogueLacksIsAFileErrorAndNoScreen)
 {
     SampleJob(1, MachineLift, 40);

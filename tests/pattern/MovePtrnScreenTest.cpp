@@ -260,4 +260,17 @@ TEST_F(MovePtrnScreen, RestoreOfDirectionsAndDamagedValues)
     }
 }
 
+// A stored speed may need more than the seven characters a user types: it shows whole.
+TEST_F(MovePtrnScreen, RestoredSpeedLongerThanSevenCharactersShowsWhole)
+{
+    SampleJob(1, MachineCarrierCar);
+    Job().Input.ContSpeed = 123.4567f;
+    Job().InputDoneFlags |= DoneOperationPattern;
+    FrmMovePtrn* f = Open<FrmMovePtrn>(ScreenName::FrmMovePtrn);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->TxtTrai[1]->text(), QStringLiteral("123.4567"));
+    Press(f->CmdCancel);
+    EXPECT_EQ(Job().Input.ContSpeed, 123.4567f);
+}
+
 } // namespace

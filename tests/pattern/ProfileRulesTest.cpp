@@ -194,6 +194,34 @@ TEST_F(ProfileRules, CellCheckTable)
     }
 }
 
+// A part taken away drops the required marks of its second step for good: when the part comes
+// back, only its first step's required cells ask to be entered again.
+TEST_F(ProfileRules, AbsentPartDropsTheRequiredMarksOfItsSecondStep)
+{
+    DrvPtrnBlock b = Block();
+    for (int c : {3, 4, 7, 11, 12, 15}) {
+        b[size_t(c)].Required = 1;
+        b[size_t(c)].DefaultValue = 1;
+    }
+    ASSERT_TRUE(Load(b));
+    ASSERT_EQ(p.CellReqMask, 0xFFFF);
+    for (int first : {0, 8}) {
+        SCOPED_TRACE(first);
+        answers.Queue(MsgResult::Yes);
+        ASSERT_EQ(Enter(first, QStringLiteral("0")), CellOutcome::Handled);
+        EXPECT_EQ((p.CellReqMask >> first) & 0xFF, 0x67);
+        ASSERT_EQ(Enter(first, QStringLiteral("2")), CellOutcome::Accepted);
+        for (int c : {1, 2, 5, 6})
+            EXPECT_TRUE(Yellow(first + c)) << first + c;
+        for (int c : {3, 4, 7}) {
+            EXPECT_FALSE(Yellow(first + c)) << first + c;
+            EXPECT_TRUE(Bit(p.CellInMask, first + c)) << first + c;
+            EXPECT_EQ(Text(first + c), QStringLiteral("0"));
+        }
+    }
+    EXPECT_EQ(p.CellReqMask, 0x6767);
+}
+
 // The check always takes the cell's own range, not the one another box left.
 TEST_F(ProfileRules, CellCheckUsesItsOwnRange)
 {
