@@ -1,7 +1,6 @@
 #include "calcdetails/LoadFormulaKit.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "calcdetails/CalcPage.h"
 #include "common/FormulaDrawing.h"
@@ -13,7 +12,7 @@
 
 namespace loadf {
 
-plat::Surface& Target() { return *CalcPage().DrawTarget; }
+plat::Surface& Target() { return CalcTarget(); }
 double Gap() { return CalcPage().LineGap; }
 
 FormulaPieces operator+(FormulaPieces first, const FormulaPieces& more)
@@ -92,7 +91,7 @@ void Gd2Line(const QString& tail, float jl, int16_t size)
     // drawing error, which ends the page's drawing and is reported there.
     const float gd2 = 4.0f * jl;
     if (std::isfinite(jl) && !std::isfinite(gd2))
-        throw std::overflow_error("The load inertia is too large to be shown as GD².");
+        throw CalcDrawError(QString::fromUtf8("The load inertia is too large to be shown as GD²."));
     ContinueText(tail + FormatSciNumber(gd2) + QString::fromUtf8(" [kgf·m²]"), size);
 }
 

@@ -21,7 +21,7 @@ class Surface;
 
 namespace loadf {
 
-// The page's drawing target and line gap (CalcPage()).
+// The page's drawing target (a CalcDrawError when none is set) and line gap (CalcPage()).
 plat::Surface& Target();
 double Gap();
 
@@ -60,8 +60,8 @@ QString LiftCaseHeading(int caseIndex);
 // Inertia value line: prefix & FormatSciNumber(jl) & "[kg·m²]" (no blank before the bracket).
 void InertiaValueLine(const QString& prefix, float jl, int16_t size);
 // In MKS units only: one line fed, then "GD" with the index "2" at x 900 and, after it,
-// tail & FormatSciNumber(4 x jl) & " [kgf·m²]"; a 4 x jl beyond the single range throws
-// std::overflow_error after "GD²" is drawn, which ends the page's drawing. tail is " = 4 x JL = " or, for the lift's two
+// tail & FormatSciNumber(4 x jl) & " [kgf·m²]"; a 4 x jl beyond the single range raises a
+// CalcDrawError after "GD²" is drawn, which ends the page's drawing. tail is " = 4 x JL = " or, for the lift's two
 // inertias, "1 = 4 x JL1 = " and "2 = 4 x JL2 = ".
 void Gd2Line(const QString& tail, float jl, int16_t size);
 

@@ -2,7 +2,6 @@
 // term the kind of motion chooses, read as rows of text in their order.
 #include "PainterFixture.h"
 
-#include <stdexcept>
 
 using namespace painter_test;
 
@@ -146,7 +145,7 @@ TEST_F(LoadFormulaInertia, GdSquaredBeyondTheSingleRangeEndsTheDrawing)
     SetJob(1, 1, 2);
     Job().Input.SiUnits = false;
     Job().Result.LoadInertia1 = 1e38f;
-    EXPECT_THROW(DrawInertia(), std::overflow_error);
+    EXPECT_THROW(DrawInertia(), CalcDrawError);
     const QStringList rows = ReadRows(surface.Log);
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[2], "   = 1.00E+38[kg·m²]");
