@@ -1,4 +1,4 @@
-// Test helpers of the load formula painters: a recording surface standing in for the page's
+// What the load formula painter tests read: the recording surface that stands in for the page's
 // target, and the reading of its log as rows of text.
 //
 // A row is what a formula line shows, read left to right: texts as they stand, a fraction as
