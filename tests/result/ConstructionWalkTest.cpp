@@ -20,6 +20,9 @@ struct PairWalk {
     const char* name;
     WalkJob job;
     bool si = true;
+    // The braking resistor the result names (the braking of the inverter jobs, the
+    // regenerative power of the servo job, which selects with it); empty for none.
+    QString resistor;
 };
 
 // A forward half and, where the construction runs both ways, a reverse half of one speed
@@ -63,7 +66,9 @@ std::vector<PairWalk> Walks()
 {
     std::vector<PairWalk> all;
     // Every other job in MKS units: what is stored and compared is SI either way.
-    auto add = [&](const char* name, WalkJob w) { all.push_back({name, std::move(w), all.size() % 2 == 0}); };
+    auto add = [&](const char* name, WalkJob w, QString resistor = {}) {
+        all.push_back({name, std::move(w), all.size() % 2 == 0, std::move(resistor)});
+    };
 
     // Inverter.
     {
@@ -71,7 +76,7 @@ std::vector<PairWalk> Walks()
         w.items = {{0, "20"}, {1, "80"}, {2, "200"}, {4, "0.1"}, {5, "0.8"}};
         w.gearDenominator = "10";
         w.cells = Profile("0.5", "1", "2", "1500", false);
-        add("InverterCarrierCar", w);
+        add("InverterCarrierCar", w, "BR2-0.75H");
     }
     {
         WalkJob w = Inverter(MachineLift, "Kestrel", "", "Torvin");
@@ -100,7 +105,7 @@ std::vector<PairWalk> Walks()
         w.items = {{0, "500"}, {1, "20"}, {2, "0.01"}, {3, "100"}, {4, "1"}, {5, "10"}, {10, "0.9"}};
         w.gearDenominator = "10";
         w.cells = Profile("1", "3", "10", "1500");
-        add("InverterTable", w);
+        add("InverterTable", w, "BR2-0.4");
     }
     {
         WalkJob w = Inverter(MachineFeedRoll, "Kestrel", "", "Torvin");
@@ -115,14 +120,14 @@ std::vector<PairWalk> Walks()
         w.items = {{0, "200"}, {1, "100"}, {2, "500"}, {3, "30"}, {4, "700"}, {5, "100"}, {8, "0.9"}};
         w.gearDenominator = "2";
         w.cells = Profile("2", "5", "60", "1500", false);
-        add("InverterMainAxis", w);
+        add("InverterMainAxis", w, "BR2-2.2");
     }
     {
         WalkJob w = Inverter(MachineBallScrew, "Heron", "Plus", "Torvin");
         w.items = {{0, "10"}, {1, "500"}, {2, "20"}, {4, "0.1"}, {5, "100"}, {7, "0.9"}};
         w.gearDenominator = "1";
         w.cells = Profile("0.5", "2", "6", "1500");
-        add("InverterBallScrew", w);
+        add("InverterBallScrew", w, "BR2-0.4");
     }
     {
         WalkJob w = Inverter(MachineConveyor, "Plover", "", "Torvin");
@@ -151,7 +156,8 @@ std::vector<PairWalk> Walks()
         w.items = {{0, "100"}, {1, "200"}, {4, "0.1"}, {5, "10"}, {8, "0.9"}, {9, "2"}};
         w.gearDenominator = "5";
         w.cells = Profile("0.2", "1", "2", "2000");
-        add("ServoFeedRoll", w);
+        // Its regenerative power takes the series' braking resistor: a selection too.
+        add("ServoFeedRoll", w, "RB-100");
     }
     {
         WalkJob w = Servo(MachineMainAxis, "Tern", "", "TNM");
@@ -279,6 +285,7 @@ TEST_P(ConstructionWalkTest, ReachesAPlausibleResultAndAgainAfterBack)
     EXPECT_EQ(r.SelErr, 0);
     EXPECT_FALSE(r.DriveType.Text().isEmpty());
     EXPECT_FALSE(r.MotorType.Text().isEmpty());
+    EXPECT_EQ(r.BrakeResType.Text(), GetParam().resistor);
     EXPECT_TRUE(f->LblErr->text().isEmpty());
     // The drive is of the load's size: an inverter motor neither below the power the load
     // needs nor many times it (the smallest models excepted); a servo motor within the
