@@ -1,7 +1,7 @@
 // Every construction with every drive it allows, walked as a user walks it from the main
 // window to the result over the sample catalogue, with plausible machine data: each one
 // selects, shows sensible types and numbers, and no caption or text of the result screen is
-// cut off.
+// cut off; Back and OK on the screen before bring the same result again.
 #include "WalkSupport.h"
 
 #include <QFontMetrics>
@@ -40,13 +40,13 @@ std::array<QString, 16> Profile(const char* ramp, const char* run, const char* c
 WalkJob Inverter(int16_t machine, const char* series, const char* entry, const char* motor)
 {
     WalkJob w;
-    w.method = QString::fromLatin1(series) == QLatin1String("Kestrel") ? "Sensorless vector control" : "V/f control";
     w.machine = machine;
     w.drive = DriveInverter;
     w.voltage = 1;   // 3-phase 200 V
     w.frequency = 0; // 50 Hz
     w.series = series;
     w.entry = entry;
+    w.method = QString::fromLatin1(series) == QLatin1String("Kestrel") ? "Sensorless vector control" : "V/f control";
     w.motorSeries = motor;
     return w;
 }
