@@ -237,6 +237,40 @@ TEST_F(FDataScreen, DamagedFileIsToldAndTakesNoRegister)
     EXPECT_EQ(answers.Shown().size(), 2u);
 }
 
+TEST_F(FDataScreen, AClickReadsTheEntryOnceAndAgainOnTheNextClick)
+{
+    {
+        CustomerFile file;
+        ASSERT_TRUE(file.Open());
+        CustomerRec rec;
+        rec.CustomerData[0].Assign(QStringLiteral("Acme"));
+        rec.CustomerData[4].Assign(QStringLiteral("Ito"));
+        ASSERT_EQ(file.Register(CustomerKind::Customer, rec).Number, 1);
+    }
+    FrmFData* s = OpenFromResult(true);
+    ClickEntry(s->List1, QStringLiteral("Acme Ito"));
+    EXPECT_EQ(s->TxtCtmr[0]->text(), QStringLiteral("Acme"));
+    // A click on the entry already chosen loads it again over what was typed since.
+    Type(s->TxtCtmr[0], QStringLiteral("Other"));
+    ClickEntry(s->List1, QStringLiteral("Acme Ito"));
+    EXPECT_EQ(s->TxtCtmr[0]->text(), QStringLiteral("Acme"));
+    EXPECT_TRUE(answers.Shown().empty());
+
+    // The file cut short behind the screen's back: one click, one message.
+    Click(s->CmdCancel);
+    Settle();
+    s = OpenFromResult(true);
+    {
+        QFile f(CustomerFilePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(700));
+    }
+    ClickEntry(s->List1, QStringLiteral("Acme Ito"));
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].title, QStringLiteral("File error"));
+    EXPECT_TRUE(s->TxtCtmr[0]->text().isEmpty());
+}
+
 TEST_F(FDataScreen, LoadRestoresTheJobOnlyAfterTheCustomerDataWasStored)
 {
     JobState& job = Job();
