@@ -269,6 +269,13 @@ TEST_F(FDataScreen, AClickReadsTheEntryOnceAndAgainOnTheNextClick)
     ASSERT_EQ(answers.Shown().size(), 1u);
     EXPECT_EQ(answers.Shown()[0].title, QStringLiteral("File error"));
     EXPECT_TRUE(s->TxtCtmr[0]->text().isEmpty());
+    // ... and from then on the file takes no register.
+    Type(s->TxtCtmr[0], QStringLiteral("Beta"));
+    Type(s->TxtCtmr[4], QStringLiteral("Abe"));
+    Click(s->CmdRgstr1);
+    EXPECT_EQ(answers.Shown().size(), 2u);
+    EXPECT_EQ(CustomerFileBytes().size(), 700);
+    EXPECT_EQ(ListTexts(s->List1), (QStringList{"Acme Ito"}));
 }
 
 TEST_F(FDataScreen, LoadRestoresTheJobOnlyAfterTheCustomerDataWasStored)
