@@ -150,7 +150,9 @@ FrmFData::FrmFData() : WizardForm(QString(ScreenName::FrmFData))
         {4, "FAX", 2280, 2265, 0, 0},              {5, "Customer\r\ninformation *", 2100, 2640, 1095, 555},
         {6, "Company", 2160, 3720, 0, 0},          {7, "Department name", 2100, 4320, 1095, 555},
         {8, "Name", 2280, 5160, 0, 0},             {10, "Phone", 2280, 5520, 0, 0},
-        {9, "FAX", 2310, 5880, 0, 0},              {11, "Selection number", 1980, 6240, 0, 0},
+        // "Selection number" starts a little left of its place, so that its last letter
+        // is not under its box.
+        {9, "FAX", 2310, 5880, 0, 0},              {11, "Selection number", 1935, 6240, 0, 0},
         {12, "Selection day", 1980, 6600, 0, 0},
     };
     for (const Caption& c : captions) {

@@ -71,6 +71,18 @@ TEST_F(FDataScreen, OkNeedsEveryRequiredBoxAndOneDepartmentLineOfEachBlock)
     }
 }
 
+TEST_F(FDataScreen, CaptionsStandWholeLeftOfTheirBoxes)
+{
+    FrmFData* s = OpenFromResult(true);
+    for (QLabel* caption : s->Lbl2) {
+        SCOPED_TRACE(caption->objectName().toStdString());
+        // A wrapping caption keeps its box; any other is as wide as its text.
+        const int width = caption->wordWrap() ? caption->width() : caption->sizeHint().width();
+        EXPECT_LE(caption->x() + width, s->TxtCtmr[0]->x());
+        EXPECT_GE(caption->x(), s->Label4[0]->x());
+    }
+}
+
 TEST_F(FDataScreen, InputMethodSwitchesTheCustomerBlock)
 {
     FrmFData* s = OpenFromResult(true);
