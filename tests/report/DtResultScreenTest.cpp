@@ -189,6 +189,33 @@ TEST_F(DtResultScreenTest, SpeedMarksStandOnTheChartsLevels)
     }
 }
 
+TEST_F(DtResultScreenTest, SpeedMarksAreRightAlignedOnTheirDesignedPlaces)
+{
+    // The servo page keeps the designed captions V1-V4, which start at the designed places;
+    // the inverter's N1-N4 are wider and keep the same right edges.
+    FillServoJob(Job());
+    FrmDtResult* page = OpenPage();
+    std::array<double, 4> right{};
+    for (size_t i = 0; i < 4; ++i) {
+        plat::PageLabel* mark = page->LblSpeed[i];
+        EXPECT_DOUBLE_EQ(mark->LeftTwips(), chart::MarkPlaces[i].x()) << i;
+        EXPECT_DOUBLE_EQ(mark->TopTwips(), chart::MarkPlaces[i].y()) << i;
+        right[i] = mark->LeftTwips() + mark->WidthTwips();
+    }
+    Click(page->CmdCancel);
+    Settle();
+
+    Job() = JobState{};
+    FillInverterJob(Job());
+    page = OpenPage();
+    for (size_t i = 0; i < 4; ++i) {
+        plat::PageLabel* mark = page->LblSpeed[i];
+        ASSERT_EQ(mark->text(), QStringLiteral("N%1").arg(i + 1));
+        EXPECT_DOUBLE_EQ(mark->LeftTwips() + mark->WidthTwips(), right[i]) << i;
+        EXPECT_LT(mark->LeftTwips(), chart::MarkPlaces[i].x()) << i;
+    }
+}
+
 TEST_F(DtResultScreenTest, PrintedSheetHoldsThePage)
 {
     for (auto fill : {&FillInverterJob, &FillServoJob}) {
