@@ -1,5 +1,6 @@
-// Plain stand-ins for the operation pattern, speed profile and result screens and the
-// selection-condition dialog, registered
+// Plain stand-ins for the operation pattern, speed profile and result screens, the
+// selection-condition dialog and the pages after the result (calculation details, details of
+// the result, customer data), registered
 // under their names until the real screens register themselves: the shared frame, a title,
 // and the hand-overs between the screens (OK where the screen has one, Back, Exit), so that
 // the wizard runs from the main window to the result.
@@ -178,6 +179,38 @@ protected:
     }
 };
 
+// A page after the result screen (calculation details, details of the result, customer data):
+// Back shows the result screen again as it was, without a new load.
+class StandInPage : public StandInScreen {
+public:
+    StandInPage(QLatin1String name, const char* title) : StandInScreen(name, QString::fromLatin1(title), false)
+    {
+    }
+
+protected:
+    void CmdCancel_Click() override
+    {
+        if (plat::Form* result = LoadedForm(ScreenName::FrmResult)) {
+            ApplyWindowState(result);
+            result->Show();
+        }
+        UnloadSelf();
+    }
+};
+
+class StandInDtCalc : public StandInPage {
+public:
+    StandInDtCalc() : StandInPage(ScreenName::FrmDtCalc, "Calculation details") {}
+};
+class StandInDtResult : public StandInPage {
+public:
+    StandInDtResult() : StandInPage(ScreenName::FrmDtResult, "Details of result") {}
+};
+class StandInFData : public StandInPage {
+public:
+    StandInFData() : StandInPage(ScreenName::FrmFData, "Customer data") {}
+};
+
 // The selection-condition dialog of the servo system, shown modally: OK goes on to the result
 // in place of the screens before it; Cancel (or closing it) returns to the screen that opened it.
 class StandInSelCondition : public plat::Form {
@@ -226,4 +259,7 @@ void RegisterStandInScreens()
     RegisterStandIn<StandInDrvPtrn>(ScreenName::FrmDrvPtrn);
     RegisterStandIn<StandInResult>(ScreenName::FrmResult);
     RegisterStandIn<StandInSelCondition>(ScreenName::DlgSelCondition);
+    RegisterStandIn<StandInDtCalc>(ScreenName::FrmDtCalc);
+    RegisterStandIn<StandInDtResult>(ScreenName::FrmDtResult);
+    RegisterStandIn<StandInFData>(ScreenName::FrmFData);
 }

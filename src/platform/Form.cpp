@@ -24,6 +24,37 @@ void Remove(Form* form)
     auto& c = Collection();
     c.erase(std::remove(c.begin(), c.end(), form), c.end());
 }
+
+// Modal showings in progress, and the forms unloaded meanwhile. A deletion asked for inside a
+// modal loop would be carried out by that loop, even while a handler of the form is still
+// running beneath the dialog (the one that showed it); such forms are handed to the event
+// loop only when the outermost modal showing has returned, so they go once the handler that
+// showed the dialog has returned in its turn.
+int modalDepth = 0;
+std::vector<QPointer<Form>>& PendingDeletes()
+{
+    static std::vector<QPointer<Form>> pending;
+    return pending;
+}
+
+void DeleteWhenIdle(Form* form)
+{
+    if (modalDepth > 0)
+        PendingDeletes().emplace_back(form);
+    else
+        form->deleteLater();
+}
+
+void ModalShowingEnded()
+{
+    if (--modalDepth > 0)
+        return;
+    std::vector<QPointer<Form>> pending;
+    pending.swap(PendingDeletes());
+    for (const QPointer<Form>& form : pending)
+        if (form)
+            form->deleteLater();
+}
 } // namespace
 
 Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this))
@@ -83,7 +114,7 @@ bool Unload(Form* form)
     form->state_ = Form::Gone_;
     Remove(form);
     form->hide();
-    form->deleteLater();
+    DeleteWhenIdle(form);
     return true;
 }
 
@@ -118,8 +149,10 @@ void Form::ShowModal()
     show();
     raise();
     activateWindow();
+    ++modalDepth;
     if (isVisible())
         loop.exec(QEventLoop::DialogExec);
+    ModalShowingEnded();
     if (self) {
         if (isVisible())
             hide();

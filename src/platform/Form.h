@@ -4,8 +4,9 @@
 //
 // Touching a screen that is not loaded loads it hidden (FormOf<T>). Unloading asks the form
 // (QueryUnload, then Unload; either may cancel), takes it out of the collection, hides it and
-// deletes it later, never under its own running handler. Closing the window with its close
-// box goes the same way.
+// deletes it later, never under its own running handler, nor under a handler that showed the
+// modal dialog from which it was unloaded. Closing the window with its close box goes the
+// same way.
 #pragma once
 
 #include <QMainWindow>

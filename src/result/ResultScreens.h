@@ -1,4 +1,5 @@
-// Registers the result screen and the selection-condition dialog under their names.
+// Registers the result screen and the selection-condition dialog under their names, so the
+// wizard screens before them open them through the screen registry.
 #pragma once
 
 void RegisterResultScreens();

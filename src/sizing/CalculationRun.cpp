@@ -135,10 +135,16 @@ int RunServo(JobState& job, CalcVars& cv, const SeriesScreenValues& series, QStr
                          .arg(QString::number(f + 1), CapText(in.SelFactor[size_t(f)]));
         r = SrvSelNotPossible;
     } else {
-        cv.CalcJLPerFactor = static_cast<float>(static_cast<double>(cv.CalcJL) / in.SelFactor[0]);
-        cv.CalcTLPerFactor =
-            static_cast<float>(std::fabs(static_cast<double>(cv.CalcTL)) / in.SelFactor[1]);
-        r = SelectServoDrive(sel, MakeAmplifierId(in));
+        const std::optional<float> jl = SingleOf(static_cast<double>(cv.CalcJL) / in.SelFactor[0]);
+        const std::optional<float> tl = SingleOf(std::fabs(static_cast<double>(cv.CalcTL)) / in.SelFactor[1]);
+        if (jl && tl) {
+            cv.CalcJLPerFactor = *jl;
+            cv.CalcTLPerFactor = *tl;
+            r = SelectServoDrive(sel, MakeAmplifierId(in));
+        } else {
+            sel.Reason = QStringLiteral("JL or TL divided by its selection factor is too large to be computed.");
+            r = SrvSelNotPossible;
+        }
     }
     *reason = sel.Reason;
     return r;

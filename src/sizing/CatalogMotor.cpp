@@ -2,6 +2,7 @@
 
 #include "common/BinaryRecord.h"
 #include "common/TextProcs.h"
+#include "sizing/AmplifierId.h"
 
 namespace {
 
@@ -165,9 +166,7 @@ bool ReadOtherCapFile(std::vector<OtherCapRec>* out)
 
 QString AmplifierId(const QString& driveSeries, const QString& driveSeriesOption)
 {
-    const QString series = TrimFixedText(driveSeries);
-    const QString option = TrimFixedText(driveSeriesOption);
-    return option.isEmpty() ? series : series + QStringLiteral("(") + option + QStringLiteral(")");
+    return MakeAmplifierId(driveSeries, driveSeriesOption);
 }
 
 int FindAmpPair(const ServoMotorRec& rec, const QString& id)

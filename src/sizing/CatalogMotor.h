@@ -94,7 +94,8 @@ inline constexpr int ServoMotorRecLen = 5048;
 inline constexpr int AmpPairCount = 30;
 
 // The amplifier identifier by which AmpList names an amplifier series: the trimmed series
-// name, followed by "(" entry ")" when the entry name is not empty.
+// name, followed by "(" entry ")" when the entry name is not empty. Built by the one builder,
+// MakeAmplifierId (sizing/AmplifierId.h).
 QString AmplifierId(const QString& driveSeries, const QString& driveSeriesOption);
 
 // The pair k (0 .. 29) of AmpList whose trimmed identifier equals id, searched from pair 0 up

@@ -90,7 +90,7 @@ float CalcBrakeTorque(const JobResultRec& res)
     return tau;
 }
 
-float CalcBrakeTime(const CalcVars& cv, const JobResultRec& res)
+std::optional<float> CalcBrakeTime(const CalcVars& cv, const JobResultRec& res)
 {
     const auto t = [&cv](int n) { return static_cast<double>(cv.ProfileTime(n)); };
     const double times[SegmentCount] = {
@@ -101,15 +101,15 @@ float CalcBrakeTime(const CalcVars& cv, const JobResultRec& res)
         if (res.SegTorque[size_t(i)] < 0.0f)
             tdb += times[i];
     }
-    return static_cast<float>(tdb);
+    return SingleOf(tdb);
 }
 
-float CalcBrakeDuty(const CalcVars& cv, float tdb)
+std::optional<float> CalcBrakeDuty(const CalcVars& cv, float tdb)
 {
     const double cycle = static_cast<double>(cv.ProfileTime(6)) + static_cast<double>(cv.ProfileTime(12));
     if (cycle == 0.0)
         return 0.0f;
-    return static_cast<float>(static_cast<double>(tdb) / cycle);
+    return SingleOf(static_cast<double>(tdb) / cycle);
 }
 
 BrakeOutcome RunBrakingCheck(InverterSelection& sel, const QString& series, float c, int& code)
@@ -141,12 +141,18 @@ BrakeOutcome RunBrakingCheck(InverterSelection& sel, const QString& series, floa
         return NotANumber(sel, c, code);
 
     const float tau = CalcBrakeTorque(res);
-    const float tdb = CalcBrakeTime(cv, res);
-    const float duty = CalcBrakeDuty(cv, tdb);
+    const std::optional<float> tdb = CalcBrakeTime(cv, res);
+    const std::optional<float> duty = tdb ? CalcBrakeDuty(cv, *tdb) : std::nullopt;
+    const std::optional<float> dutyPct = duty ? SingleOf(static_cast<double>(*duty) * 100.0) : std::nullopt;
+    if (!dutyPct) {
+        sel.Reason = QStringLiteral("The braking time or duty cycle of the speed profile is too large to be computed.");
+        code = InvSelNotPossible;
+        return BrakeOutcome::Ended;
+    }
     res.BrakeTorque = tau;
-    res.BrakeTime = tdb;
-    res.BrakeDuty = duty;
-    const BrakeLoad load{std::fabs(tau), tdb, static_cast<float>(static_cast<double>(duty) * 100.0)};
+    res.BrakeTime = *tdb;
+    res.BrakeDuty = *duty;
+    const BrakeLoad load{std::fabs(tau), *tdb, *dutyPct};
 
     if (load.TorqueMag <= own.Torque && own.Time == -1.0f) {
         ClearBrakeTypes(res);

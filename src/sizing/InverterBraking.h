@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct CalcVars;
 struct InverterSelection;
 struct JobResultRec;
@@ -17,10 +19,11 @@ bool FindBrakeLimits(InverterSelection& sel, const QString& series, float c);
 
 // tau: the most negative of 0 and SegTorque(0) to (11) [N m].
 float CalcBrakeTorque(const JobResultRec& res);
-// tDB: the time of the segments whose torque is below 0, the stops included [s].
-float CalcBrakeTime(const CalcVars& cv, const JobResultRec& res);
-// tDB / (t6 + t12), 0 when t6 + t12 is 0.
-float CalcBrakeDuty(const CalcVars& cv, float tdb);
+// tDB: the time of the segments whose torque is below 0, the stops included [s]; nothing
+// when it lies beyond a Single's range.
+std::optional<float> CalcBrakeTime(const CalcVars& cv, const JobResultRec& res);
+// tDB / (t6 + t12), 0 when t6 + t12 is 0; nothing when it lies beyond a Single's range.
+std::optional<float> CalcBrakeDuty(const CalcVars& cv, float tdb);
 
 enum class BrakeOutcome {
     Selected, // the candidate is the selection

@@ -51,8 +51,27 @@ bool TooLongAboveRated(const std::array<std::pair<float, float>, 5>& segments, f
     return false;
 }
 
+// ratio x torque as the Single the checks compare; nothing (with Reason) when the product
+// lies beyond a Single's range.
+std::optional<float> RatioTimes(InverterSelection& sel, float ratio, float torque)
+{
+    const std::optional<float> v = SingleOf(static_cast<double>(ratio) * torque);
+    if (!v)
+        sel.Reason = QStringLiteral("The torque ratio %1 times the rated torque %2 %3 is too large to be computed.")
+                         .arg(CapText(ratio), CapText(torque), TorqueUnit());
+    return v;
+}
+
+// Why the segment torques could not be computed.
+QString SegmentReason(const CalcVars& cv)
+{
+    return cv.CalcEta == 0.0f ? QStringLiteral("The mechanical efficiency is 0.")
+                              : QStringLiteral("The segment torques are too large to be computed.");
+}
+
 // The candidate's motor data. Returns 0 (with jm, tr and the model) to go on, 12 for a model
-// that says to consult the office, 14 when the series has no motor of the capacity.
+// that says to consult the office, 14 when the series has no motor of the capacity or the
+// own motor's torque does not fit a Single.
 int ReadCandidateMotor(InverterSelection& sel, const QString& series, float c, float& jm, float& tr)
 {
     JobInputRec& in = sel.Job.Input;
@@ -62,11 +81,16 @@ int ReadCandidateMotor(InverterSelection& sel, const QString& series, float c, f
         if (in.SiUnits) {
             jm = in.OtherMotorData[0];
             tr = in.OtherMotorData[1];
-        } else {
-            // GD2 [kgf m2] to J [kg m2], kgf m to N m.
-            jm = static_cast<float>(static_cast<double>(in.OtherMotorData[0]) / 4.0);
-            tr = static_cast<float>(static_cast<double>(in.OtherMotorData[1]) * StandardGravity);
+            return 0;
         }
+        // GD2 [kgf m2] to J [kg m2], kgf m to N m.
+        jm = static_cast<float>(static_cast<double>(in.OtherMotorData[0]) / 4.0);
+        const std::optional<float> si = SingleOf(static_cast<double>(in.OtherMotorData[1]) * StandardGravity);
+        if (!si) {
+            sel.Reason = QStringLiteral("The rated torque of the own motor is too large to be computed.");
+            return InvSelNotPossible;
+        }
+        tr = *si;
         return 0;
     }
     const MotorSeriesRec* rec = sel.Catalog.ReadMotorRecord(in.MotorSupply, series, c);
@@ -280,7 +304,10 @@ int SelectInverterDrive(InverterSelection& sel, const QString& series)
         cv.CalcTR = tr;
 
         if (fanOrPump || continuous) {
-            res.MaxTorque = static_cast<float>(static_cast<double>(ratio) * tr);
+            const std::optional<float> maxTorque = RatioTimes(sel, ratio, tr);
+            if (!maxTorque)
+                return InvSelNotPossible;
+            res.MaxTorque = *maxTorque;
             // Continuous running checks only the power; a motor whose rated torque is below
             // the load torque would run above it for the whole cycle.
             if (continuous && !fanOrPump && tr < std::fabs(cv.CalcTL)) {
@@ -351,7 +378,7 @@ int CheckInverterTorque(InverterSelection& sel, const QString& series, float tr,
 
     AccelDecelPick pick;
     if (!CalcInverterSegmentTorques(job, cv, pick)) {
-        sel.Reason = QStringLiteral("The mechanical efficiency is 0.");
+        sel.Reason = SegmentReason(cv);
         return InvSelNotPossible;
     }
     const float peak = pick.Peak;
@@ -362,7 +389,10 @@ int CheckInverterTorque(InverterSelection& sel, const QString& series, float tr,
     bool timeCheck = false;
     float tm = 0;
     if (dc == -1.0f || mc == -1.0f || dc >= mc) {
-        tm = static_cast<float>(static_cast<double>(tr) * ratio);
+        const std::optional<float> own = RatioTimes(sel, ratio, tr);
+        if (!own)
+            return InvSelNotPossible;
+        tm = *own;
         if (peak > tr) {
             if (tm >= peak)
                 timeCheck = true;
@@ -375,7 +405,8 @@ int CheckInverterTorque(InverterSelection& sel, const QString& series, float tr,
         const QString lookup = IsOthers(series) ? StandardMotorName() : series;
         const MotorSeriesRec* rec = sel.Catalog.ReadMotorRecord(in.MotorSupply, lookup, dc);
         const PoleDataRec* pole = rec ? PoleOf(*rec, in.MotorPoles) : nullptr;
-        if (!pole || IsNoMotorModel(pole->ModelName) || IsReportsModel(pole->ModelName)) {
+        // A model to be asked for at the office still has its ratings; only "-" has none.
+        if (!pole || IsNoMotorModel(pole->ModelName)) {
             sel.Reason = QStringLiteral("The motor series %1 has no %2 kW motor with %3 poles to compare with.")
                              .arg(lookup, CapText(dc), QString::number(in.MotorPoles));
             return InvSelNotPossible;
@@ -386,14 +417,22 @@ int CheckInverterTorque(InverterSelection& sel, const QString& series, float tr,
                              .arg(pole->ModelName.Text(), CapText(ti), TorqueUnit());
             return InvSelNotPossible;
         }
-        const float inverterTorque = static_cast<float>(static_cast<double>(ratio) * ti);
+        const std::optional<float> inverterTorque = RatioTimes(sel, ratio, ti);
+        if (!inverterTorque)
+            return InvSelNotPossible;
         if (peak > ti) {
-            if (inverterTorque >= peak && peak <= tr)
+            if (*inverterTorque >= peak && peak <= tr)
                 timeCheck = true;
             else
                 result = 1;
         }
-        tm = inverterTorque >= tr ? static_cast<float>(static_cast<double>(tr) * ratio) : inverterTorque;
+        tm = *inverterTorque;
+        if (*inverterTorque >= tr) {
+            const std::optional<float> own = RatioTimes(sel, ratio, tr);
+            if (!own)
+                return InvSelNotPossible;
+            tm = *own;
+        }
     }
 
     res.MaxTorque = tm;
@@ -445,10 +484,7 @@ std::optional<float> CalcEffCurrentRatio(const JobState& job, const CalcVars& cv
                        (k3 + k4) / 2.0 * t(9) + k4 * t(10) + (k4 + 0.3) / 2.0 * t(11);
     if (den == 0.0)
         return 0.0f;
-    const float ratio = static_cast<float>(std::sqrt(num / den));
-    if (!Finite(ratio))
-        return std::nullopt;
-    return ratio;
+    return SingleOf(std::sqrt(num / den));
 }
 
 bool LookUpInverterModel(InverterSelection& sel, float c)
@@ -488,8 +524,10 @@ bool LookUpInverterModel(InverterSelection& sel, float c)
     const int k = s.SelEntryNo;
     if (k < 0 || size_t(k) >= rec.ModelName.size())
         return noModel(kw);
+    // "-" is the one text that says the entry is not offered here; any other, an empty one
+    // too, names the model.
     const QString model = rec.ModelName[size_t(k)].Text();
-    if (model.isEmpty() || model == QLatin1String("-"))
+    if (model == QLatin1String("-"))
         return noModel(kw);
     res.DriveType = model;
     res.DriveKw = kw;

@@ -85,5 +85,6 @@ int CheckInverterTorque(InverterSelection& sel, const QString& series, float tr,
 std::optional<float> CalcEffCurrentRatio(const JobState& job, const CalcVars& cv, float tr);
 
 // The inverter model of capacity c: DriveType and DriveKw. False (with Reason) when the
-// group has no such row, the row offers no model for the entry or the file can't be read.
+// group has no such row, the row's model for the entry is "-" (not offered) or the file
+// can't be read. An empty model text is an offered model and gives a blank DriveType.
 bool LookUpInverterModel(InverterSelection& sel, float c);

@@ -1,6 +1,7 @@
 #include "sizing/SegmentTorque.h"
 
 #include <cmath>
+#include <limits>
 
 #include "job/JobState.h"
 #include "sizing/CalcVars.h"
@@ -29,20 +30,21 @@ bool CalcSegmentTorque(const CalcVars& cv, float ne, float ns, float t, float tl
     const double start = ns;
     const double end = ne;
     double value = 0.0;
+    int chosen = 0;
 
     if (tl >= 0.0f) {
         if (ne >= ns) {
-            code = 0;
+            chosen = 0;
             value = l + (jm + jl / e) * k * (end - start);
         } else {
             // The test takes the start speed, not the change; its value is
             // rounded to float before its sign is read.
             const float x = static_cast<float>(l * e - start * jl * k);
             if (x <= 0.0f) {
-                code = 1;
+                chosen = 1;
                 value = e * e * l - (jl * e + jm) * k * (start - end);
             } else {
-                code = 2;
+                chosen = 2;
                 value = l - (jm + jl / e) * k * (start - end);
             }
         }
@@ -50,20 +52,25 @@ bool CalcSegmentTorque(const CalcVars& cv, float ne, float ns, float t, float tl
         if (ne >= ns) {
             const float y = static_cast<float>(start * jl * k + l / e);
             if (y > 0.0f) {
-                code = 3;
+                chosen = 3;
                 value = (jm + jl / e) * k * (end - start) + l / e;
             } else {
-                code = 4;
+                chosen = 4;
                 value = l + (jm + jl * e) * k * (end - start);
             }
         } else {
             // JM less JL x eta: this difference is the formula of the slowing
             // overhauling load, as printed on the calculation details. Keep it.
-            code = 5;
+            chosen = 5;
             value = l - (jm - jl * e) * k * (start - end);
         }
     }
+    // A torque beyond the range of a Single (a motor inertia of 1e38 read from a file) is no
+    // torque either.
+    if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
+        return false;
     torque = static_cast<float>(value);
+    code = chosen;
     return true;
 }
 

@@ -28,7 +28,7 @@ inline constexpr int SegmentCount = 12;
 // `tl` [N m] with efficiency `eta`, with JL = cv.CalcJL and JM = cv.CalcJM.
 // t exactly 0: T = 0 and `code` is left as it was. Returns false (T = 0, code
 // left) when eta is 0 and t is not: the formulas divide by eta, so the segment
-// is not computed.
+// is not computed; likewise when T lies beyond the range of a Single.
 bool CalcSegmentTorque(const CalcVars& cv, float ne, float ns, float t, float tl, float eta,
                        float& torque, int& code);
 
@@ -86,7 +86,8 @@ AccelDecelPick PickAccelDecel(const SegmentTorques& seg);
 // DecelTorque = TD with their signs, AccelFormula, DecelFormula,
 // ResultValue(3) = TA and ResultValue(4) = TD. Afterwards, in the case that
 // uses CalcTL for both halves, CalcTL1 = CalcTL2 = CalcTL and CalcTL3 = 0.
-// Returns false when the segments could not be computed (efficiency 0): then
+// Returns false when the segments could not be computed (efficiency 0, or a
+// torque beyond the range of a Single): then
 // SegTorque, AccelTorque, DecelTorque are 0, both codes 0, ResultValue(3) and
 // (4) -1 (not computed), and the selection must fail.
 bool CalcInverterSegmentTorques(JobState& job, CalcVars& cv, AccelDecelPick& pick);

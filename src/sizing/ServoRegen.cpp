@@ -8,6 +8,7 @@
 #include "sizing/SizingConstants.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -46,7 +47,7 @@ double CalcConstRegenPower(float n, float t)
     return std::fabs(static_cast<double>(t)) * RegenOmega * static_cast<double>(n);
 }
 
-float CalcRegenPower(const JobState& job, const CalcVars& cv)
+std::optional<float> CalcRegenPower(const JobState& job, const CalcVars& cv)
 {
     if (job.Input.DriveKind == DriveInverter || job.Input.MovePtrnKind == 0)
         return 0.0f;
@@ -61,7 +62,7 @@ float CalcRegenPower(const JobState& job, const CalcVars& cv)
                        CalcRampRegenPower(0.0f, n2, seg[4]) * t(5) + CalcRampRegenPower(n3, 0.0f, seg[6]) * t(7) +
                        CalcConstRegenPower(n3, loads.TLr) * t(8) + CalcRampRegenPower(n4, n3, seg[8]) * t(9) +
                        CalcConstRegenPower(n4, loads.TLr) * t(10) + CalcRampRegenPower(0.0f, n4, seg[10]) * t(11);
-    return static_cast<float>(sum / static_cast<double>(cv.CalcCycleTime));
+    return SingleOf(sum / static_cast<double>(cv.CalcCycleTime));
 }
 
 double CalcKineticEnergy(const CalcVars& cv, float ns, float ne)
@@ -86,7 +87,7 @@ double CalcCapacitorEnergy(float c)
     return static_cast<double>(c) * CapacitorVoltage2 / 2.0;
 }
 
-bool CheckRegenEnergy(JobState& job, const CalcVars& cv, float tr, float r, float i, float c, float w,
+std::optional<bool> CheckRegenEnergy(JobState& job, const CalcVars& cv, float tr, float r, float i, float c, float w,
                       int kind)
 {
     if (job.Input.MovePtrnKind == 0)
@@ -107,14 +108,19 @@ bool CheckRegenEnergy(JobState& job, const CalcVars& cv, float tr, float r, floa
     const double em4 = halves * CalcCapacitorEnergy(c);
     const double em5 = kind == 1 ? 0.0 : static_cast<double>(w) * static_cast<double>(cv.CalcCycleTime);
 
-    res.RegenEm1 = static_cast<float>(em1);
-    res.RegenEm2 = static_cast<float>(em2);
-    res.RegenEm3 = static_cast<float>(em3);
-    res.RegenEm4 = static_cast<float>(em4);
-    res.RegenEm5 = static_cast<float>(em5);
-    const float taken = static_cast<float>(static_cast<double>(res.RegenEm2) + res.RegenEm3 + res.RegenEm4 +
-                                           res.RegenEm5);
-    return taken >= res.RegenEm1;
+    const std::optional<float> e1 = SingleOf(em1), e2 = SingleOf(em2), e3 = SingleOf(em3), e4 = SingleOf(em4),
+                               e5 = SingleOf(em5);
+    if (!e1 || !e2 || !e3 || !e4 || !e5)
+        return std::nullopt;
+    res.RegenEm1 = *e1;
+    res.RegenEm2 = *e2;
+    res.RegenEm3 = *e3;
+    res.RegenEm4 = *e4;
+    res.RegenEm5 = *e5;
+    const double sum = static_cast<double>(*e2) + *e3 + *e4 + *e5;
+    // A sum beyond a Single's range rounds to infinity, which exceeds any Em1.
+    const std::optional<float> taken = SingleOf(sum);
+    return taken ? *taken >= *e1 : sum > 0.0;
 }
 
 RegenDecision DecideRegen(JobState& job, const CalcVars& cv, const ServoMotorRec& m, const ServoMotorRec& a,
@@ -130,11 +136,20 @@ RegenDecision DecideRegen(JobState& job, const CalcVars& cv, const ServoMotorRec
             res.RegenKind = static_cast<int16_t>(kind);
             return CheckRegenEnergy(job, cv, cv.CalcTR, m.MotorData[10], m.MotorData[11], a.MotorData[12], w, kind);
         };
-        if (automatic ? balance(a.MotorData[14], m.RegenMethod) : balance(m.RegenLimit[0], 3)) {
+        const std::optional<bool> first =
+            automatic ? balance(a.MotorData[14], m.RegenMethod) : balance(m.RegenLimit[0], 3);
+        if (!first)
+            return RegenDecision::NotComputed;
+        if (*first) {
             res.BrakeResType = automatic ? QString() : rc;
             return RegenDecision::SelectedBuiltIn;
         }
-        if (automatic && balance(m.RegenLimit[0], 3)) {
+        if (!automatic)
+            return RegenDecision::Failed;
+        const std::optional<bool> second = balance(m.RegenLimit[0], 3);
+        if (!second)
+            return RegenDecision::NotComputed;
+        if (*second) {
             res.BrakeResType = a.ResModel.Text();
             return RegenDecision::SelectedBuiltIn;
         }

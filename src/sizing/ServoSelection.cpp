@@ -72,6 +72,21 @@ bool ForEachPair(const ServoMotorRec& rec, const QByteArray& id, Visit visit)
     return false;
 }
 
+// The result ratios JL / JM, |TL| / TR [%] and Trms / TR [%]; -1 (not computed) for a ratio
+// beyond a Single's range (a tiny inertia or torque read from the catalogue).
+float JLRatio(const CalcVars& cv)
+{
+    return RatioOrNotComputed(static_cast<double>(cv.CalcJL) / cv.CalcJM);
+}
+float TLPercent(const CalcVars& cv)
+{
+    return RatioOrNotComputed(std::fabs(static_cast<double>(cv.CalcTL)) / cv.CalcTR * 100.0);
+}
+float TrmsPercent(const CalcVars& cv, const JobResultRec& res)
+{
+    return RatioOrNotComputed(static_cast<double>(res.EffTorque) / cv.CalcTR * 100.0);
+}
+
 int NotPossible(ServoSelection& sel, const QString& reason)
 {
     sel.Reason = reason;
@@ -180,7 +195,9 @@ int SelectServoDrive(ServoSelection& sel, const QString& id)
         // State 60: torque, speed and Trms.
         const TorqueCheck torque = CheckServoTorque(job, cv, motor->MotorData[size_t(col.Max)]);
         if (torque == TorqueCheck::NotComputed)
-            return NotPossible(sel, QStringLiteral("The mechanical efficiency is 0."));
+            return NotPossible(sel, cv.CalcEta == 0.0f
+                                        ? QStringLiteral("The mechanical efficiency is 0.")
+                                        : QStringLiteral("The segment torques are too large to be computed."));
         if (torque == TorqueCheck::Failed) {
             r = 6;
             continue;
@@ -195,15 +212,21 @@ int SelectServoDrive(ServoSelection& sel, const QString& id)
         const std::optional<float> trms = CalcEffTorque(job, cv);
         if (!trms)
             return NotPossible(sel, QStringLiteral("The effective torque of the speed profile is not a number."));
+        const std::optional<float> trmsPerFactor = SingleOf(static_cast<double>(*trms) / in.SelFactor[2]);
+        if (!trmsPerFactor)
+            return NotPossible(sel, QStringLiteral("Trms / the selection factor 3 is too large to be computed."));
         res.EffTorque = *trms;
-        cv.CalcTrmsPerFactor = static_cast<float>(static_cast<double>(*trms) / in.SelFactor[2]);
+        cv.CalcTrmsPerFactor = *trmsPerFactor;
         if (!(cv.CalcTrmsPerFactor < cv.CalcTR)) {
             r = 7;
             continue;
         }
 
         // State 80: the amplifier and the regeneration.
-        res.ResultValue[2] = CalcRegenPower(job, cv);
+        const std::optional<float> regenPower = CalcRegenPower(job, cv);
+        if (!regenPower)
+            return NotPossible(sel, QStringLiteral("The regenerative power is too large to be computed."));
+        res.ResultValue[2] = *regenPower;
         const float a = d == -1.0f ? kw : d;
         RegenDecision decided = RegenDecision::Undecided;
         for (const ServoMotorRec& amp : *amps) {
@@ -226,6 +249,9 @@ int SelectServoDrive(ServoSelection& sel, const QString& id)
             if (decided != RegenDecision::Undecided)
                 break;
         }
+        if (decided == RegenDecision::NotComputed)
+            return NotPossible(sel, QStringLiteral("The regenerative energies of the servo motor %1 are too large to be computed.")
+                                        .arg(res.MotorType.Text()));
         if (decided == RegenDecision::Undecided) {
             r = 8;
             continue;
@@ -238,9 +264,9 @@ int SelectServoDrive(ServoSelection& sel, const QString& id)
         // State 100: selected.
         r = decided == RegenDecision::SelectedResistor ? 1 : 0;
         res.RatedTorque = cv.CalcTR;
-        res.ResultValue[3] = static_cast<float>(static_cast<double>(cv.CalcJL) / cv.CalcJM);
-        res.ResultValue[4] = static_cast<float>(std::fabs(static_cast<double>(cv.CalcTL)) / cv.CalcTR * 100.0);
-        res.ResultValue[5] = static_cast<float>(static_cast<double>(res.EffTorque) / cv.CalcTR * 100.0);
+        res.ResultValue[3] = JLRatio(cv);
+        res.ResultValue[4] = TLPercent(cv);
+        res.ResultValue[5] = TrmsPercent(cv, res);
         res.MotorInertia = cv.CalcJM;
         return r;
     }
@@ -252,11 +278,11 @@ int SelectServoDrive(ServoSelection& sel, const QString& id)
                                                 .arg(CapText(in.MotorCapacity), ms, id));
     res.RatedTorque = cv.CalcTR;
     res.MotorInertia = cv.CalcJM;
-    res.ResultValue[3] = static_cast<float>(static_cast<double>(cv.CalcJL) / cv.CalcJM);
+    res.ResultValue[3] = JLRatio(cv);
     if (r > 3)
-        res.ResultValue[4] = static_cast<float>(std::fabs(static_cast<double>(cv.CalcTL)) / cv.CalcTR * 100.0);
+        res.ResultValue[4] = TLPercent(cv);
     if (r > 6)
-        res.ResultValue[5] = static_cast<float>(static_cast<double>(res.EffTorque) / cv.CalcTR * 100.0);
+        res.ResultValue[5] = TrmsPercent(cv, res);
     return r;
 }
 
@@ -306,8 +332,5 @@ std::optional<float> CalcEffTorque(const JobState& job, const CalcVars& cv)
             sq(seg[4]) * t(5) + sq(seg[6]) * t(7) + sq(cv.CalcTL) * t(8) + sq(seg[8]) * t(9) +
             sq(cv.CalcTL) * t(10) + sq(seg[10]) * t(11);
     }
-    const float trms = static_cast<float>(std::pow(s / static_cast<double>(cv.CalcCycleTime), 0.5));
-    if (!Finite(trms))
-        return std::nullopt;
-    return trms;
+    return SingleOf(std::pow(s / static_cast<double>(cv.CalcCycleTime), 0.5));
 }

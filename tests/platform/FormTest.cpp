@@ -225,3 +225,60 @@ TEST_F(FormFixture, ActivateRunsWhenTheFormBecomesActive)
 }
 
 } // namespace
+
+namespace {
+
+// A dialog whose button unloads the screen that showed it, then itself.
+class FormDialog : public plat::Form {
+public:
+    QPushButton* button = new QPushButton(Client());
+    QPointer<plat::Form> caller;
+
+protected:
+    void OnLoad() override
+    {
+        QObject::connect(button, &QPushButton::clicked, this, [this] {
+            plat::Unload(caller);
+            plat::Unload(this);
+        });
+    }
+};
+
+// A screen whose button shows the dialog modally and goes on using itself afterwards.
+class FormCaller : public plat::Form {
+public:
+    QPushButton* button = new QPushButton(Client());
+    bool aliveAfterModal = false;
+    bool aliveAfterEvents = false;
+
+protected:
+    void OnLoad() override
+    {
+        QObject::connect(button, &QPushButton::clicked, this, [this] {
+            QPointer<FormCaller> self(this);
+            FormDialog* dialog = plat::Load<FormDialog>();
+            dialog->caller = this;
+            dialog->button->setGeometry(0, 0, 50, 20);
+            QTimer::singleShot(0, dialog, [dialog] { QTest::mouseClick(dialog->button, Qt::LeftButton); });
+            dialog->ShowModal();
+            g_log << (self ? "alive after modal" : "gone after modal");
+            plat::DoEvents();
+            g_log << (self ? "alive after events" : "gone after events");
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(FormFixture, UnloadFromAModalDialogDeletesTheCallerOnlyAfterItsHandler)
+{
+    QPointer<FormCaller> caller = plat::Load<FormCaller>();
+    caller->Show();
+    caller->button->setGeometry(0, 0, 50, 20);
+    QTest::mouseClick(caller->button, Qt::LeftButton);
+    EXPECT_EQ(g_log, (QStringList{"alive after modal", "alive after events"}));
+    EXPECT_FALSE(plat::IsLoaded<FormCaller>());
+    EXPECT_FALSE(plat::IsLoaded<FormDialog>());
+    FlushDeletes();
+    EXPECT_FALSE(caller);
+}

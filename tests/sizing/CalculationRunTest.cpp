@@ -60,6 +60,8 @@ TEST_F(CalculationRun, FailureCodesClearTheBrakingTypesOrKeepThem)
     };
     const Case cases[] = {
         {"BrakingTorque", [](Catalogue& c) { c.Brake(0.75f).BrakeOpt[0].Limit[0] = 2; }, 7, "BU-0.75"},
+        {"BrakingDuty", [](Catalogue& c) { c.Brake(0.75f).BrakeOpt[0].Limit[4] = 1; }, 8, "BU-0.75"},
+        {"BrakingTime", [](Catalogue& c) { c.Brake(0.75f).BrakeOpt[0].Limit[2] = 0.5f; }, 9, "BU-0.75"},
         {"ConsultTheOfficeForBraking", [](Catalogue& c) { c.Brake(0.75f).Limit[0] = -1; }, 12, ""},
         {"PeakTorque", [](Catalogue& c) { c.Motors[3].PoleData[1].TorqueAt50 = 3; }, 5, ""},
         {"NoInverterModel", [](Catalogue& c) { c.InvModels[3] = Q("-"); }, InvSelErrNotPossible, ""},
@@ -184,6 +186,22 @@ const BadCase BadCases[] = {
          c.Servos[1].MotorData[12] = NaN;
      },
      {}},
+
+    // Finite values whose products lie beyond a Single's range.
+    {"TorqueRatioTimesRatedTorqueTooLarge", 1, [](Catalogue& c) { c.TorqueRatio = 3e38f; }, {}},
+    {"RatedTorqueTimesTorqueRatioTooLarge", 1, [](Catalogue& c) { c.Motors[3].PoleData[1].TorqueAt50 = 3e38f; }, {}},
+    {"InverterMotorInertiaTooLargeForTheSegments", 1, [](Catalogue& c) { c.Motors[3].PoleData[1].MotorJ = 3e38f; }, {}},
+    {"BrakingDutyOfATinyCycleTime", 1, {},
+     [](JobState& j, SeriesVars&) { j.Input.DrvPtrnVal[5] = j.Input.DrvPtrnVal[13] = 1e-40f; }},
+    {"ServoMotorInertiaTooLargeForTheSegments", 2, [](Catalogue& c) { c.Servos[1].MotorData[9] = 3e38f; }, {}},
+    {"ServoCapacitanceTooLargeForTheEnergies", 2,
+     [](Catalogue& c) {
+         c.Servos[1].RegenMethod = 1;
+         c.Servos[1].MotorData[12] = 3e38f;
+     },
+     {}},
+    {"ServoFirstFactorTiny", 2, {}, [](JobState& j, SeriesVars&) { j.Input.SelFactor[0] = 1e-44f; }},
+    {"ServoThirdFactorTiny", 2, {}, [](JobState& j, SeriesVars&) { j.Input.SelFactor[2] = 1e-44f; }},
 };
 
 class NotPossible : public SelectionTest, public ::testing::WithParamInterface<BadCase> {};
@@ -221,5 +239,29 @@ TEST_P(NotPossible, FailsWithItsReasonAndFiniteFields)
 
 INSTANTIATE_TEST_SUITE_P(All, NotPossible, ::testing::ValuesIn(BadCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CalculationRun, ResultRatiosBeyondASingleAreNotComputed)
+{
+    // A tiny inertia or rated torque in the catalogue: the candidate fails as it should, and
+    // the ratio it leaves, JL / JM or TL / TR, is -1 (not computed), not an infinity.
+    struct Case {
+        int Column;
+        int16_t SelErr;
+        int Ratio;
+    };
+    for (const Case c : {Case{9, 1, 3}, Case{2, 2, 4}}) {
+        Catalogue cat;
+        cat.Servos = ServoDefaults();
+        cat.Servos[1].MotorData[size_t(c.Column)] = 1e-45f;
+        Use(cat);
+        JobState job = ServoManualJob(2e-4f, 0.5f);
+        ServoProfile(job, 3000);
+        SelRun run{job, {}, cat.ServoSeries(), {}, MotorBox({"0.2"})};
+        run.Go();
+        EXPECT_EQ(run.Res().SelErr, c.SelErr) << c.Column;
+        EXPECT_EQ(run.Res().ResultValue[size_t(c.Ratio)], -1.0f) << c.Column;
+        EXPECT_TRUE(ResultFinite(run.Res())) << c.Column;
+    }
+}
 
 } // namespace

@@ -70,6 +70,12 @@ const InvCase Cases[] = {
     {"OnlyCandidateBelowMinimum", 10, Fields({End}), {"0.1"}},
     {"FirstCandidateAboveMaximum", 11, {}, {"1.5"}},
     {"BelowMinimumThenAboveMaximumKeepsTheFirstCode", 10, Fields({End}), {"0.1", "1.5"}},
+    // No step down: the largest capacity is the smallest one, 0.2 kW, so 0.4 kW lies above.
+    {"NoStepsDownLeaveOnlyTheSmallest", 11, {}, {"0.4"}, [](Catalogue& c) { c.Steps = {1, 0, 0}; }},
+    // Without friction P = 0: 0.1 kW, the smallest capacity, is in range (and can't give
+    // the acceleration torque).
+    {"NoShaftPowerStartsAtTheSmallestCapacity", 5, Fields({Motor, Torque, End}), {"0.1"}, {},
+     [](JobState& j, SeriesVars&) { j.Input.MachineData[4] = 0; }},
 
     // ---- Motor and torque ----
     {"ModelSaysConsultTheOffice", 12, Fields({Motor, Types}), {"0.4"},
@@ -164,6 +170,27 @@ const InvCase Cases[] = {
          EXPECT_EQ(r.MaxTorque, static_cast<float>(4.0f * 1.5));
          EXPECT_EQ(r.DriveType.Text(), Q("INV-0.4"));
          EXPECT_EQ(r.DriveKw, 0.4f);
+     }},
+
+    // Ratings of a motor to be asked for at the office still give the inverter's torque.
+    {"MotorOfTheInvertersCapacityToAskFor", 0, Fields({Motor, Torque, Current, Model, Braking, Option, End}), {},
+     [](Catalogue& c) {
+         c.Motors[2].PoleData[1].ModelName = Q("reports");
+         c.Motors[2].PoleData[1].TorqueAt50 = 4;
+         c.Motors[3].PoleData[1].TorqueAt50 = 6.5f;
+     },
+     [](JobState& j, SeriesVars& s) {
+         Entered(j, 0.4f, 0.75f);
+         s.SelCapRow = 2;
+     },
+     [](const JobResultRec& r) { EXPECT_EQ(r.MaxTorque, static_cast<float>(4.0f * 1.5)); }},
+    // An empty model text is a model offered; only "-" is not.
+    {"EmptyInverterModelIsOffered", 0, Fields({Motor, Torque, Current, Model, Braking, Option, End}), {"0.75"},
+     [](Catalogue& c) { c.InvModels[3] = Q(""); },
+     {},
+     [](const JobResultRec& r) {
+         EXPECT_EQ(r.DriveType.Bytes(), QByteArray(32, ' '));
+         EXPECT_EQ(r.DriveKw, 0.75f);
      }},
 
     // ---- Machines without a profile ----

@@ -84,6 +84,15 @@ const SrvCase Cases[] = {
      [](JobState& j, SeriesVars&) { j.Input.MotorCapacity = 0.1f; }},
     {"LastCandidateWithoutMotorKeepsTheEarlierValues", 3, Fields({Pick, End}), {"0.1", "0.3"}, {}, {},
      [](const JobResultRec& r, const CalcVars&) { EXPECT_EQ(r.MotorType.Text(), Q("SV-01")); }},
+    // 0.1 kW fails the JL check, 0.2 kW the torque check: the last failure stands.
+    {"LastCandidatesFailureStands", 6, Fields({Pick, Torque, End, "RV4"}), {"0.1", "0.2"},
+     [](Catalogue& c) { Motor02(c).MotorData[5] = 1.0f; }},
+    // JL / k1 equal to JM passes (0.1 kW then fails on TL); |TL| / k2 equal to TR passes (0.2
+    // kW then fails on Trms).
+    {"JLPerFactorEqualToTheInertiaPasses", 4, Fields({Pick, End, "RV4"}), {"0.1"},
+     [](Catalogue& c) { c.Servos[0].MotorData[9] = 2e-4f / 10; }},
+    {"TLPerFactorEqualToTheRatedTorquePasses", 7, Fields({Pick, Torque, "EffTorque", End, "RV4 RV5"}), {"0.2"},
+     [](Catalogue& c) { Motor02(c).MotorData[2] = 0.5f / 0.9f; }},
     {"TLAboveTheRatedTorque", 4, Fields({Pick, End, "RV4"}), {"0.2"}, {},
      [](JobState& j, SeriesVars&) { j.Result.ResultValue[1] = 0.6f; }},
     {"LargerAmplifierNotAllowed", 4, Fields({Pick, End, "RV4"}), {"0.2"},
