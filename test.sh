@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Dravix with its tests (installing what is missing) and runs every test twice: once
-# in a normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# in a normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer; then runs
+# every fuzz target for a few seconds (./fuzz.sh), where any input found fails the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup.sh
@@ -18,3 +19,5 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDRAVIX_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+./fuzz.sh 5

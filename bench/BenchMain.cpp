@@ -6,6 +6,7 @@
 // and its ratio to the plain read.
 #include "BenchCatalogues.h"
 
+#include "platform/Application.h"
 #include "sizing/CatalogFiles.h"
 
 #include <benchmark/benchmark.h>
@@ -97,7 +98,10 @@ bool AddBenchFamily(BenchFamily family)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The page benchmarks draw with the program's fonts on widgets that are never shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    plat::Application app(argc, argv);
     std::vector<BenchCatalogue> catalogues;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {

@@ -214,12 +214,12 @@ QFrame* MakeViewport(const QString& name, QWidget* parent, int left, int top, in
     return viewport;
 }
 
-ScrolledPage::ScrolledPage(plat::Form* window, QFrame* viewport, PageFrame* page, QScrollBar* hScroll,
-                           QScrollBar* vScroll, QPushButton* print, QPushButton* back)
+ScrolledPage::ScrolledPage(plat::Form* window, QFrame* viewport, QWidget* page, QScrollBar* hScroll,
+                           QScrollBar* vScroll, QPushButton* print, QPushButton* back, int hiddenLeft)
     : QObject(window), window_(window), viewport_(viewport), page_(page), hScroll_(hScroll), vScroll_(vScroll),
-      print_(print), back_(back)
+      print_(print), back_(back), hiddenLeft_(hiddenLeft)
 {
-    connect(hScroll_, &QScrollBar::valueChanged, page_, [this](int v) { page_->move(-v, page_->y()); });
+    connect(hScroll_, &QScrollBar::valueChanged, page_, [this](int v) { page_->move(-v - hiddenLeft_, page_->y()); });
     connect(vScroll_, &QScrollBar::valueChanged, page_, [this](int v) { page_->move(page_->x(), -v); });
     hScroll_->installEventFilter(this);
     vScroll_->installEventFilter(this);
@@ -258,14 +258,14 @@ void ScrolledPage::Resize()
     // The page goes back to its top-left corner, and the scroll bars with it.
     hScroll_->setValue(0);
     vScroll_->setValue(0);
-    page_->move(0, 0);
+    page_->move(-hiddenLeft_, 0);
 
     hScroll_->setGeometry(20, h + 20, w, hScroll_->height());
     vScroll_->setGeometry(w + 20, 20, vScroll_->width(), h);
-    hScroll_->setRange(0, std::max(0, page_->width() - w));
-    vScroll_->setRange(0, std::max(0, page_->height() - h));
+    hScroll_->setRange(0, std::max(0, page_->width() - w - hiddenLeft_));
+    vScroll_->setRange(0, std::max(0, page_->height() - h - hiddenLeft_));
     vScroll_->setVisible(page_->height() > h);
-    hScroll_->setVisible(page_->width() > w);
+    hScroll_->setVisible(page_->width() - hiddenLeft_ > w);
 }
 
 bool ScrolledPage::eventFilter(QObject* watched, QEvent* event)

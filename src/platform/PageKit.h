@@ -134,11 +134,13 @@ private:
 // bars and the Print and Back buttons beside it. Resize() lays them out for the window's
 // size (in pixels, as the pages always did); the scroll bars move the page, work with the
 // mouse only (the focus goes on to Back) and follow the mouse wheel over the page.
+// `hiddenLeft` pixels of the page stay left of the box (the page's left margin out of view);
+// the scroll ranges are that much shorter.
 class ScrolledPage : public QObject {
     Q_OBJECT
 public:
-    ScrolledPage(plat::Form* window, QFrame* viewport, PageFrame* page, QScrollBar* hScroll, QScrollBar* vScroll,
-                 QPushButton* print, QPushButton* back);
+    ScrolledPage(plat::Form* window, QFrame* viewport, QWidget* page, QScrollBar* hScroll, QScrollBar* vScroll,
+                 QPushButton* print, QPushButton* back, int hiddenLeft = 0);
 
     // The window's Resize handler.
     void Resize();
@@ -149,11 +151,12 @@ protected:
 private:
     plat::Form* window_;
     QFrame* viewport_;
-    PageFrame* page_;
+    QWidget* page_;
     QScrollBar* hScroll_;
     QScrollBar* vScroll_;
     QPushButton* print_;
     QPushButton* back_;
+    int hiddenLeft_;
 };
 
 // The viewport's box: a sunken frame on the info-background colour that clips the page.

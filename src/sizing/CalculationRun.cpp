@@ -92,6 +92,31 @@ bool LoadFinite(const CalcVars& cv)
                                            cv.CalcSpeedN[1], cv.CalcSpeedN[2], cv.CalcSpeedN[3]});
 }
 
+// A load too large for a float leaves infinities in what the run stored (the selection then
+// fails): they count as not computed, -1 in the result values as everywhere the run can't
+// compute one, 0 in the torques, speeds and distances as where their load is not computed.
+void StoreNotComputedWhereNotFinite(JobResultRec& r)
+{
+    for (float& v : r.ResultValue) {
+        if (!Finite(v))
+            v = -1.0f;
+    }
+    for (float& v : r.SegTorque) {
+        if (!Finite(v))
+            v = 0.0f;
+    }
+    for (float* v : {&r.MaxMotorSpeed, &r.LoadInertia1, &r.LoadInertia2, &r.LiftTorque, &r.LowerTorque,
+                     &r.HoldTorque, &r.AccelTorque, &r.DecelTorque, &r.MotorKw, &r.MaxTorque, &r.RatedTorque,
+                     &r.MotorInertia, &r.BuiltInResW, &r.ExtResW, &r.EffTorque, &r.RegenEm1, &r.RegenEm2,
+                     &r.RegenEm3, &r.RegenEm4, &r.RegenEm5, &r.SpeedN1, &r.SpeedN2, &r.SpeedN3, &r.SpeedN4,
+                     &r.EffCurrentRatio, &r.BrakeTorque, &r.BrakeTime, &r.BrakeDuty, &r.MoveDistFwd,
+                     &r.MoveDistRev, &r.DriveKw, &r.PulleyJ1, &r.PulleyJ2, &r.MinAccelTime, &r.SpeedV1,
+                     &r.SpeedV2, &r.SpeedV3, &r.SpeedV4}) {
+        if (!Finite(*v))
+            *v = 0.0f;
+    }
+}
+
 int RunInverter(JobState& job, CalcVars& cv, const SeriesScreenValues& series, QString* reason)
 {
     SelectionCatalog catalog;
@@ -198,6 +223,8 @@ CalcRunOutcome RunCalculation(JobState& job, CalcVars& cv, const SeriesScreenVal
 
     job.ResultLoaded = true;
     res.MaxMotorSpeed = cv.CalcNmax;
+    if (out.Recalculated)
+        StoreNotComputedWhereNotFinite(res);
     return out;
 }
 

@@ -68,23 +68,3 @@ QByteArray ReadMachinePicture(int n)
         return QByteArray();
     return picture;
 }
-
-QString ExtractMachinePicture(int16_t driveKind, int16_t machineType)
-{
-    const QByteArray picture = ReadMachinePicture(PictureNumber(driveKind, machineType));
-    if (picture.isEmpty())
-        return QString();
-    const QString path = CatalogPath(QString::fromLatin1(ImgTmpFileName));
-    if (QFile::exists(path) && !QFile::remove(path))
-        return QString();
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return QString();
-    const bool written = out.write(picture) == picture.size();
-    out.close();
-    if (!written || out.error() != QFileDevice::NoError) {
-        QFile::remove(path);
-        return QString();
-    }
-    return path;
-}

@@ -27,7 +27,3 @@ bool ReadPictureIndex(PictureIndexRec* out);
 // size is below 1, a size before it is negative, the offset overflows 32 bits or the picture
 // runs past the end of the file.
 QByteArray ReadMachinePicture(int n);
-// Writes the picture of the drive kind and construction to Img.tmp in the catalogue folder
-// (an older Img.tmp is replaced) and returns its path; an empty text when anything failed
-// (then no new Img.tmp is left behind).
-QString ExtractMachinePicture(int16_t driveKind, int16_t machineType);

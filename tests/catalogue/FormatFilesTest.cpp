@@ -445,15 +445,6 @@ TEST_F(FilesFormat, PictureLibrary)
     EXPECT_TRUE(ReadMachinePicture(24).isEmpty());
     EXPECT_TRUE(ReadMachinePicture(-1).isEmpty());
 
-    // Img.tmp holds exactly the picture's bytes; an older one is replaced.
-    const QString tmp = CatalogPath(ImgTmpFileName);
-    Put(ImgTmpFileName, "an older picture");
-    EXPECT_EQ(ExtractMachinePicture(2, 11), tmp);
-    EXPECT_EQ(Get(ImgTmpFileName), QByteArray("XXX"));
-    QFile::remove(tmp);
-    EXPECT_EQ(ExtractMachinePicture(1, 1), QString());
-    EXPECT_FALSE(QFileInfo::exists(tmp));
-
     ImgContent c;
     for (int n = 0; n < 24; ++n)
         c.Pictures.push_back(QByteArray(PicSize(n), char('A' + n)));
@@ -477,8 +468,7 @@ TEST_F(FilesFormat, BrokenPictureLibrary)
 {
     PictureIndexRec index;
     EXPECT_FALSE(ReadPictureIndex(&index)); // missing
-    EXPECT_EQ(ExtractMachinePicture(1, 0), QString());
-    EXPECT_FALSE(QFileInfo::exists(CatalogPath(ImgTmpFileName)));
+    EXPECT_TRUE(ReadMachinePicture(0).isEmpty());
 
     Put(ImgFileName, ImgImage().left(95)); // shorter than the index
     EXPECT_FALSE(ReadPictureIndex(&index));
@@ -495,7 +485,6 @@ TEST_F(FilesFormat, BrokenPictureLibrary)
     EXPECT_TRUE(ReadMachinePicture(4).isEmpty());
     Put(ImgFileName, Image(ImgImage()).I32(0, 0x7FFFFFF0).I32(4, 0x7FFFFFF0).b);
     EXPECT_TRUE(ReadMachinePicture(2).isEmpty());
-    EXPECT_EQ(ExtractMachinePicture(1, 2), QString());
     // A size that runs past the file.
     Put(ImgFileName, Image(ImgImage()).I32(4 * 23, 1000).b);
     EXPECT_TRUE(ReadMachinePicture(23).isEmpty());

@@ -175,6 +175,8 @@ const BadCase BadCases[] = {
          j.Input.OtherMotorData = {0.001f, 0};
      }},
     {"InverterEntryOutsideTheRow", 1, {}, [](JobState&, SeriesVars& s) { s.SelEntryNo = 7; }},
+    // A wheel so large that the load inertia leaves the float range.
+    {"InverterLoadTooLarge", 1, {}, [](JobState& j, SeriesVars&) { j.Input.MachineData[2] = 3e38f; }},
     {"ServoFactorZero", 2, {}, [](JobState& j, SeriesVars&) { j.Input.SelFactor[0] = 0; }},
     {"ServoFactorNotANumber", 2, {}, [](JobState& j, SeriesVars&) { j.Input.SelFactor[1] = NaN; }},
     {"ServoTypedTorqueNotANumber", 2, {}, [](JobState& j, SeriesVars&) { j.Result.ResultValue[1] = NaN; }},
