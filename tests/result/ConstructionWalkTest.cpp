@@ -93,10 +93,9 @@ std::vector<PairWalk> Walks()
         add("InverterFan", w);
     }
     {
-        // The power formula takes the head as it takes the fan's pressure, so a pump of a
-        // few kW shows here as a large flow at a large head.
+        // The head is entered as the pressure it stands for: 30 m of water is 294200 Pa.
         WalkJob w = Inverter(MachinePump, "Plover", "", "Torvin");
-        w.items = {{0, "100"}, {1, "500"}, {2, "70"}};
+        w.items = {{0, "1"}, {1, "294200"}, {2, "70"}};
         w.method = "";
         add("InverterPump", w);
     }
