@@ -108,6 +108,9 @@ bool KeepsTab(QWidget* w)
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    // The Japanese proportional gothic that pages name for their CJK texts is drawn with the
+    // IPA proportional gothic the set-up installs.
+    QFont::insertSubstitution(QString::fromUtf8("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9);
     setFont(font);

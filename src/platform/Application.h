@@ -12,8 +12,8 @@ namespace plat {
 class Application : public QApplication {
     Q_OBJECT
 public:
-    // Draws "Arial" with Liberation Sans (same metrics) and makes Arial 9 pt the
-    // application font. Closing the last window does not quit: the program's exit procedure
+    // Draws "Arial" with Liberation Sans (same metrics) and the Japanese proportional gothic
+    // with IPA's, and makes Arial 9 pt the application font. Closing the last window does not quit: the program's exit procedure
     // unloads the forms and quits.
     Application(int& argc, char** argv);
     ~Application() override;

@@ -105,6 +105,14 @@ void PageFrame::paintEvent(QPaintEvent* event)
 
 // ---- PageLabel --------------------------------------------------------------------------
 
+double CaptionWidthTwips(const QFont& font, const QString& caption, const QPaintDevice* device)
+{
+    if (caption.isEmpty())
+        return 0;
+    const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    return (fm.horizontalAdvance(caption) + 1) * plat::TwipsPerPixelX(); // room for an overhang
+}
+
 PageLabel::PageLabel(const QString& name, QWidget* parent, LabelAnchor anchor, double x, double top, double points,
                      bool bold, const QString& caption)
     : QLabel(parent), anchor_(anchor), x_(x), top_(top)
@@ -157,8 +165,7 @@ void PageLabel::Fit()
 {
     if (!fixed_) {
         const QFontMetricsF fm(font(), this);
-        const double w = text().isEmpty() ? 0 : fm.horizontalAdvance(text()) + 1; // room for an overhang
-        width_ = w * plat::TwipsPerPixelX();
+        width_ = CaptionWidthTwips(font(), text(), this);
         height_ = std::ceil(fm.height()) * plat::TwipsPerPixelY();
     }
     const int left = PixelsX(LeftTwips());

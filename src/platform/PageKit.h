@@ -70,6 +70,10 @@ private:
 
 enum class LabelAnchor { Left, Right, Center };
 
+// The width in twips that a label sized to its caption takes for that caption in that font
+// (measured for the device, by default the screen).
+double CaptionWidthTwips(const QFont& font, const QString& caption, const QPaintDevice* device = nullptr);
+
 // A label on a page: plain text in a transparent label whose caption sets its size. A label
 // anchored right keeps its right edge, one anchored at its centre keeps its centre; a change
 // of the caption (SetCaption) or of the font (FitLabelFont, MakeSymbolCaption) sizes it anew.

@@ -154,12 +154,17 @@ void CustomerFile::TellDamaged() const
                  plat::MsgIcon::Critical, plat::MsgButtons::Ok, QStringLiteral("File error"));
 }
 
-bool CustomerFile::Read(CustomerKind kind, int k, CustomerRec* rec) const
+bool CustomerFile::Read(CustomerKind kind, int k, CustomerRec* rec)
 {
     if (k < 1 || k > Count(kind))
         return false;
     QByteArray image;
-    return ReadFileRecord(path_, RecordNumber(kind, k), RecordSize, &image) && rec->FromBytes(image);
+    if (ReadFileRecord(path_, RecordNumber(kind, k), RecordSize, &image) && rec->FromBytes(image))
+        return true;
+    // The file is shorter than its counts now: a register would stretch it over the lost
+    // records and count them as entries.
+    usable_ = false;
+    return false;
 }
 
 bool CustomerFile::WriteAt(qint64 offset, const QByteArray& bytes, qint64 mustReach) const

@@ -65,8 +65,10 @@ public:
     // Record number (1-based) of entry k of the kind.
     static qint64 RecordNumber(CustomerKind kind, int k);
 
-    // Reads entry k into *rec; false when the file does not hold its record.
-    bool Read(CustomerKind kind, int k, CustomerRec* rec) const;
+    // Reads entry k into *rec; false when k is no entry or the file does not hold its record.
+    // A counted record missing from the file makes the file unusable for the rest of the
+    // visit (the caller tells the user).
+    bool Read(CustomerKind kind, int k, CustomerRec* rec);
 
     // Registers the record as the next entry of its kind (a person's information part is
     // written as blanks) and returns the entry as the list shows it. Number 0 when the file is

@@ -197,10 +197,16 @@ void FrmDtResult::BuildSection3()
     Image2 = new plat::PageImage(QStringLiteral("Image2"), Frame1[1]);
     plat::PlaceOnPage(Image2, chart::PlaceInFrame.x(), chart::PlaceInFrame.y(), chart::Width, chart::Height);
     Image2->SetPicture(SpeedProfileChart());
+    // The speed marks are right-aligned: each keeps the right edge it has with its designed
+    // caption (V1 to V4) at its designed place when the load gives it another one.
     const char* marks[] = {"V1", "V2", "V3", "V4"};
+    QFont markFont(QStringLiteral("Arial"));
+    markFont.setPointSizeF(11.25);
     for (int i = 0; i < 4; ++i) {
         const QPointF at = chart::MarkPlaces[size_t(i)];
-        LblSpeed[size_t(i)] = new PageLabel(Name("LblSpeed", i), Frame1[1], LabelAnchor::Left, at.x(), at.y(), 11.25,
-                                            false, QLatin1String(marks[i]));
+        const QString caption = QLatin1String(marks[i]);
+        const double right = at.x() + plat::CaptionWidthTwips(markFont, caption, Frame1[1]);
+        LblSpeed[size_t(i)] = new PageLabel(Name("LblSpeed", i), Frame1[1], LabelAnchor::Right, right, at.y(), 11.25,
+                                            false, caption);
     }
 }

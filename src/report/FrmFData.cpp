@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -149,7 +150,9 @@ FrmFData::FrmFData() : WizardForm(QString(ScreenName::FrmFData))
         {4, "FAX", 2280, 2265, 0, 0},              {5, "Customer\r\ninformation *", 2100, 2640, 1095, 555},
         {6, "Company", 2160, 3720, 0, 0},          {7, "Department name", 2100, 4320, 1095, 555},
         {8, "Name", 2280, 5160, 0, 0},             {10, "Phone", 2280, 5520, 0, 0},
-        {9, "FAX", 2310, 5880, 0, 0},              {11, "Selection number", 1980, 6240, 0, 0},
+        // "Selection number" starts a little left of its place, so that its last letter
+        // is not under its box.
+        {9, "FAX", 2310, 5880, 0, 0},              {11, "Selection number", 1935, 6240, 0, 0},
         {12, "Selection day", 1980, 6600, 0, 0},
     };
     for (const Caption& c : captions) {
@@ -249,10 +252,17 @@ FrmFData::FrmFData() : WizardForm(QString(ScreenName::FrmFData))
         box->installEventFilter(this);
     TxtOther->installEventFilter(this);
 
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { List_Click(CustomerKind::Customer); });
-    connect(List1, &QListWidget::itemClicked, this, [this] { List_Click(CustomerKind::Customer); });
-    connect(List2, &QListWidget::itemSelectionChanged, this, [this] { List_Click(CustomerKind::Person); });
-    connect(List2, &QListWidget::itemClicked, this, [this] { List_Click(CustomerKind::Person); });
+    // A list is clicked when its choice changes (mouse or keys) and when the entry already
+    // chosen is clicked again; a click that changes the choice loads the entry once.
+    for (CustomerKind kind : {CustomerKind::Customer, CustomerKind::Person}) {
+        QListWidget* list = ListOf(kind);
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, kind] { List_Click(kind); });
+        connect(list, &QListWidget::itemClicked, this, [this, kind] {
+            if (pressOnChosen_)
+                List_Click(kind);
+        });
+        list->viewport()->installEventFilter(this);
+    }
     connect(CmdRgstr1, &QPushButton::clicked, this, [this] { CmdRgstr_Click(CustomerKind::Customer); });
     connect(CmdRgstr2, &QPushButton::clicked, this, [this] { CmdRgstr_Click(CustomerKind::Person); });
     connect(CmdDlt1, &QPushButton::clicked, this, [this] { CmdDlt_Click(CustomerKind::Customer); });
@@ -395,6 +405,11 @@ void FrmFData::OptDataIn_Click(int index)
 
 bool FrmFData::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress && (watched == List1->viewport() || watched == List2->viewport())) {
+        const QListWidget* list = watched == List1->viewport() ? List1 : List2;
+        const QListWidgetItem* item = list->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        pressOnChosen_ = item && item->isSelected();
+    }
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched))
             SelectAllText(box);

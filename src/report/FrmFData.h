@@ -86,4 +86,6 @@ private:
     CustomerFile file_;
     bool tempSelection_ = false;
     bool fillingList_ = false;
+    // The mouse went down on the entry already chosen: its click loads it again.
+    bool pressOnChosen_ = false;
 };

@@ -22,7 +22,8 @@ inline constexpr QPointF PlaceInFrame{360, -420};
 inline constexpr double ShownTop = 420;
 inline constexpr double ShownBottom = 420 + 4515;
 
-// The top-left corners of the speed marks in the frame (twips): V1, V2, V3, V4.
+// The top-left corners of the speed marks in the frame (twips) with their designed captions
+// V1, V2, V3, V4; the marks are right-aligned and keep the right edges these give them.
 inline constexpr std::array<QPointF, 4> MarkPlaces{{{1920, 240}, {2760, 1080}, {1935, 4020}, {2775, 3180}}};
 // The heights of the four speed levels in the frame (twips): the forward levels just below
 // their marks, the reverse levels just above theirs.

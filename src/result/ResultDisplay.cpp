@@ -4,6 +4,7 @@
 
 #include "common/NumberText.h"
 #include "job/JobState.h"
+#include "sizing/CalculationRun.h"
 #include "sizing/SizingConstants.h"
 
 namespace {
@@ -170,8 +171,19 @@ QString UnitKgfMetre() { return QStringLiteral("kgf·m"); }
 QString UnitInertiaSi() { return QStringLiteral("kg·m²"); }
 QString UnitInertiaMks() { return QStringLiteral("kgf·m²"); }
 
-ResultDisplay MakeResultDisplay(const JobResultRec& result, int16_t driveKind, bool siUnits)
+ResultDisplay MakeResultDisplay(const JobResultRec& stored, int16_t driveKind, bool siUnits)
 {
+    // A selection that was not possible stopped before some of its values: those still hold
+    // the 0 the load cleared them to, and are not computed.
+    JobResultRec result = stored;
+    const bool notPossible = driveKind == DriveInverter ? result.SelErr == InvSelErrNotPossible
+                                                        : result.SelErr == SrvSelErrNotPossible;
+    if (notPossible) {
+        for (int k = 0; k < 6; ++k) {
+            if (result.ResultValue[size_t(k)] == 0.0f)
+                result.ResultValue[size_t(k)] = -1.0f;
+        }
+    }
     ResultDisplay d;
     if (driveKind == DriveInverter)
         InverterDisplay(result, siUnits, d);

@@ -33,5 +33,6 @@ struct ResultDisplay {
 
 // The display of the result record for the drive (1 inverter, 2 servo system; anything else
 // counts as the servo system) in SI or MKS units. A value of -1 (not computed), and any value
-// that is not a finite number, reads " -"; so does an empty type.
+// that is not a finite number, reads " -"; so does an empty type, and, when the selection was
+// not possible, a value left at the 0 the load cleared it to.
 ResultDisplay MakeResultDisplay(const JobResultRec& result, int16_t driveKind, bool siUnits);

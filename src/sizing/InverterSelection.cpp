@@ -284,12 +284,13 @@ int SelectInverterDrive(InverterSelection& sel, const QString& series)
         const int read = ReadCandidateMotor(sel, motorSeries, c, jm, tr);
         if (read != 0)
             return read;
+        // The motor read names its capacity with its type, also when the ratio can't be read.
+        res.MotorKw = c;
         float ratio = 0;
         if (!sel.Catalog.ReadTorqueRatio(in.SeriesIndex, &ratio) || !Finite(ratio)) {
             sel.Reason = QStringLiteral("The torque ratio of the drive series %1 can't be read.").arg(series);
             return InvSelNotPossible;
         }
-        res.MotorKw = c;
         if (!UsableDivisor(tr)) {
             sel.Reason = QStringLiteral("The rated torque of the motor %1 is %2 %3.")
                              .arg(res.MotorType.Text(), CapText(tr), TorqueUnit());

@@ -249,6 +249,31 @@ TEST_F(CustomerFileTest, DeleteChecksThatTheFileHoldsTheRecordItMoves)
     EXPECT_EQ(answers.Shown()[0].title, QStringLiteral("File error"));
 }
 
+TEST_F(CustomerFileTest, ARecordMissingOnReadStopsEveryWriteOfTheVisit)
+{
+    CustomerFile file;
+    ThreeAndTwo(file);
+    // Cut after the list was read: customer 3 (record 7) is gone, the rest is whole.
+    const QByteArray cut = ThreeAndTwoImage().left(6 * 302);
+    Write(cut);
+    CustomerRec rec;
+    EXPECT_TRUE(file.Read(CustomerKind::Customer, 2, &rec));
+    EXPECT_EQ(rec.CustomerData[0].Text(), QStringLiteral("B"));
+    EXPECT_FALSE(file.Read(CustomerKind::Customer, 3, &rec));
+    EXPECT_FALSE(file.Usable());
+    // A register would stretch the file over the lost record and count it as an entry.
+    EXPECT_EQ(file.Register(CustomerKind::Customer, Boxes(QStringLiteral("D"), QStringLiteral("nD"))).Number, 0);
+    EXPECT_EQ(file.Register(CustomerKind::Person, Boxes(QStringLiteral("R"), QStringLiteral("nR"))).Number, 0);
+    EXPECT_EQ(file.Delete(CustomerKind::Person, 1), 0);
+    EXPECT_EQ(File(), cut);
+    // A number outside the list is no sign of damage.
+    ASSERT_TRUE(QFile::remove(CustomerFilePath()));
+    CustomerFile whole;
+    ThreeAndTwo(whole);
+    EXPECT_FALSE(whole.Read(CustomerKind::Person, 3, &rec));
+    EXPECT_TRUE(whole.Usable());
+}
+
 TEST_F(CustomerFileTest, FailedWriteInARegisterLeavesTheOldFileConsistent)
 {
     CustomerFile file;

@@ -17,6 +17,7 @@
 #include "frame/ScreenRegistry.h"
 #include "frame/StandInScreens.h"
 #include "platform/Printer.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Twips.h"
 #include "platform/PageKit.h"
 #include "report/DetailsScreens.h"
@@ -161,6 +162,30 @@ TEST_F(DtResultScreenTest, ServoPage)
     EXPECT_EQ(page->Image1->Picture().width(), 20 + 19); // picture 19, the servo ball screw feeder
 }
 
+TEST_F(DtResultScreenTest, APageWithADamagedCatalogueStillShows)
+{
+    // No picture library, and the third catalogue item points outside the table: the rows
+    // before it stay, the rest of the page is filled, and nothing is said.
+    QFile::remove(folder->Path(ImgFileName));
+    std::vector<Item> items = CarrierCarItems();
+    items[2].row = 15;
+    InputItemsContent c;
+    AddItems(c, 1, MachineCarrierCar, items);
+    WriteInputItems(c);
+    FillInverterJob(Job());
+    FrmDtResult* page = OpenPage();
+    EXPECT_TRUE(page->isVisible());
+    ExpectCaptions(page, {
+        {"LblItem0", "Weight of cart:"}, {"LblItem1", "Max. load:"}, {"LblValue1", "500"},
+        {"LblItem2", ""}, {"LblValue2", ""}, {"LblItem3", ""}, {"LblItem8", ""},
+        {"LblValue14", "12.3"}, {"LblSub2", "3. Operation pattern (Inclination)"}, {"LblDrvValue0", "0.1"},
+    });
+    EXPECT_TRUE(page->Image1->Picture().isNull());
+    EXPECT_FALSE(page->Image2->Picture().isNull());
+    EXPECT_TRUE(msgBoxes.Shown().empty());
+    EXPECT_FALSE(QFile::exists(folder->Path(ImgTmpFileName)));
+}
+
 TEST_F(DtResultScreenTest, SpeedMarksStandOnTheChartsLevels)
 {
     FillInverterJob(Job());
@@ -186,6 +211,33 @@ TEST_F(DtResultScreenTest, SpeedMarksStandOnTheChartsLevels)
             continue;
         for (int x = 0; x < chart.width(); ++x)
             ASSERT_EQ(qAlpha(chart.pixel(x, y)), 0) << x << "," << y;
+    }
+}
+
+TEST_F(DtResultScreenTest, SpeedMarksAreRightAlignedOnTheirDesignedPlaces)
+{
+    // The servo page keeps the designed captions V1-V4, which start at the designed places;
+    // the inverter's N1-N4 are wider and keep the same right edges.
+    FillServoJob(Job());
+    FrmDtResult* page = OpenPage();
+    std::array<double, 4> right{};
+    for (size_t i = 0; i < 4; ++i) {
+        plat::PageLabel* mark = page->LblSpeed[i];
+        EXPECT_DOUBLE_EQ(mark->LeftTwips(), chart::MarkPlaces[i].x()) << i;
+        EXPECT_DOUBLE_EQ(mark->TopTwips(), chart::MarkPlaces[i].y()) << i;
+        right[i] = mark->LeftTwips() + mark->WidthTwips();
+    }
+    Click(page->CmdCancel);
+    Settle();
+
+    Job() = JobState{};
+    FillInverterJob(Job());
+    page = OpenPage();
+    for (size_t i = 0; i < 4; ++i) {
+        plat::PageLabel* mark = page->LblSpeed[i];
+        ASSERT_EQ(mark->text(), QStringLiteral("N%1").arg(i + 1));
+        EXPECT_DOUBLE_EQ(mark->LeftTwips() + mark->WidthTwips(), right[i]) << i;
+        EXPECT_LT(mark->LeftTwips(), chart::MarkPlaces[i].x()) << i;
     }
 }
 
@@ -223,6 +275,64 @@ TEST_F(DtResultScreenTest, PrintedSheetHoldsThePage)
         EXPECT_FALSE(Job().PrintBusy);
         // The page only reads the job.
         EXPECT_TRUE(Job().Input == before.Input && Job().Result == before.Result);
+        Click(page->CmdCancel);
+        Settle();
+    }
+}
+
+TEST_F(DtResultScreenTest, ThePagePrinterDrawsTheControlsInItsOrder)
+{
+    for (auto fill : {&FillInverterJob, &FillServoJob}) {
+        Job() = JobState{};
+        fill(Job());
+        const bool inverter = Job().Input.DriveKind == 1;
+        FrmDtResult* page = OpenPage();
+        plat::RecordingSurface top;
+        page->PrintResultPage(top);
+        // Whatever is scrolled into view, the same drawing.
+        ClickTrackEnd(page->VScroll1);
+        ClickTrackEnd(page->HScroll1);
+        ASSERT_LT(page->FrmResPic->y(), 0);
+        plat::RecordingSurface scrolled;
+        page->PrintResultPage(scrolled);
+        EXPECT_EQ(scrolled.Log, top.Log);
+        const QStringList& log = top.Log;
+
+        // The lines first (the servo page hides the fourth result line's two), then the labels,
+        // the two pictures last at their frames' places.
+        const int lines = FrmDtResult::LineCount - (inverter ? 0 : 2);
+        for (int k = 0; k < lines; ++k)
+            ASSERT_TRUE(log[k].startsWith(QLatin1String("line "))) << k << " " << log[k].toStdString();
+        EXPECT_EQ(log.contains(QStringLiteral("line 240 2400 11040 2400")), inverter);
+        EXPECT_EQ(log.contains(QStringLiteral("line 2520 2040 2520 2400")), inverter);
+        EXPECT_TRUE(log[lines].contains(QLatin1String(" 9840 \"Item\" Arial 9.75"))) << log[lines].toStdString();
+        ASSERT_GE(log.size(), 2);
+        EXPECT_EQ(log[log.size() - 2], QStringLiteral("picture 5535 3900 5400 4815"));
+        EXPECT_EQ(log.back(), QStringLiteral("picture 5640 9780 4725 6585"));
+
+        auto indexOf = [&log](const QString& caption) {
+            for (qsizetype i = 0; i < log.size(); ++i)
+                if (log[i].startsWith(QLatin1String("text ")) && log[i].contains(QLatin1Char('"') + caption + QLatin1Char('"')))
+                    return int(i);
+            return -1;
+        };
+        // One caption of each step, in the page printer's order.
+        const QStringList steps =
+            inverter ? QStringList{"Weight of cart:", "Inverter type :", "Machine construction chart", "Numeric",
+                                   "1.Selection result (Inverter)", "12.3", "12:", "θ"}
+                     : QStringList{"Screw lead:", "Amplifier type :", "Machine construction chart", "Numeric",
+                                   "1.Selection result (Servo system)", "Iron", "12:", "ρ"};
+        int previous = lines;
+        for (const QString& caption : steps) {
+            const int at = indexOf(caption);
+            EXPECT_GT(at, previous) << caption.toStdString();
+            previous = at;
+        }
+        // Never the speed marks over the chart; the required power only on the inverter page.
+        for (const char* mark : {"N1", "N4", "V1", "V4"})
+            EXPECT_EQ(indexOf(QLatin1String(mark)), -1) << mark;
+        EXPECT_EQ(indexOf(QStringLiteral("Required power :")) >= 0, inverter);
+        EXPECT_EQ(indexOf(QStringLiteral("kW")) >= 0, inverter);
         Click(page->CmdCancel);
         Settle();
     }

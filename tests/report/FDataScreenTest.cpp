@@ -71,6 +71,18 @@ TEST_F(FDataScreen, OkNeedsEveryRequiredBoxAndOneDepartmentLineOfEachBlock)
     }
 }
 
+TEST_F(FDataScreen, CaptionsStandWholeLeftOfTheirBoxes)
+{
+    FrmFData* s = OpenFromResult(true);
+    for (QLabel* caption : s->Lbl2) {
+        SCOPED_TRACE(caption->objectName().toStdString());
+        // A wrapping caption keeps its box; any other is as wide as its text.
+        const int width = caption->wordWrap() ? caption->width() : caption->sizeHint().width();
+        EXPECT_LE(caption->x() + width, s->TxtCtmr[0]->x());
+        EXPECT_GE(caption->x(), s->Label4[0]->x());
+    }
+}
+
 TEST_F(FDataScreen, InputMethodSwitchesTheCustomerBlock)
 {
     FrmFData* s = OpenFromResult(true);
@@ -235,6 +247,47 @@ TEST_F(FDataScreen, DamagedFileIsToldAndTakesNoRegister)
     EXPECT_EQ(CustomerFileBytes(), QByteArray("\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00", 10));
     EXPECT_EQ(s->List1->count(), 0);
     EXPECT_EQ(answers.Shown().size(), 2u);
+}
+
+TEST_F(FDataScreen, AClickReadsTheEntryOnceAndAgainOnTheNextClick)
+{
+    {
+        CustomerFile file;
+        ASSERT_TRUE(file.Open());
+        CustomerRec rec;
+        rec.CustomerData[0].Assign(QStringLiteral("Acme"));
+        rec.CustomerData[4].Assign(QStringLiteral("Ito"));
+        ASSERT_EQ(file.Register(CustomerKind::Customer, rec).Number, 1);
+    }
+    FrmFData* s = OpenFromResult(true);
+    ClickEntry(s->List1, QStringLiteral("Acme Ito"));
+    EXPECT_EQ(s->TxtCtmr[0]->text(), QStringLiteral("Acme"));
+    // A click on the entry already chosen loads it again over what was typed since.
+    Type(s->TxtCtmr[0], QStringLiteral("Other"));
+    ClickEntry(s->List1, QStringLiteral("Acme Ito"));
+    EXPECT_EQ(s->TxtCtmr[0]->text(), QStringLiteral("Acme"));
+    EXPECT_TRUE(answers.Shown().empty());
+
+    // The file cut short behind the screen's back: one click, one message.
+    Click(s->CmdCancel);
+    Settle();
+    s = OpenFromResult(true);
+    {
+        QFile f(CustomerFilePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(700));
+    }
+    ClickEntry(s->List1, QStringLiteral("Acme Ito"));
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].title, QStringLiteral("File error"));
+    EXPECT_TRUE(s->TxtCtmr[0]->text().isEmpty());
+    // ... and from then on the file takes no register.
+    Type(s->TxtCtmr[0], QStringLiteral("Beta"));
+    Type(s->TxtCtmr[4], QStringLiteral("Abe"));
+    Click(s->CmdRgstr1);
+    EXPECT_EQ(answers.Shown().size(), 2u);
+    EXPECT_EQ(CustomerFileBytes().size(), 700);
+    EXPECT_EQ(ListTexts(s->List1), (QStringList{"Acme Ito"}));
 }
 
 TEST_F(FDataScreen, LoadRestoresTheJobOnlyAfterTheCustomerDataWasStored)
