@@ -42,10 +42,16 @@ void PagedSurface::MakeRoom(double top, double bottom, bool textLine)
 {
     if (textLine) {
         // A text that starts less than three quarters of a line below the last line's top
-        // belongs to that line (a denominator, an index); only a new line may move.
-        if (top < lastLineTop_ + 0.75 * TextHeight(QStringLiteral("A")))
+        // belongs to that line (a denominator, an index), and so does a denominator right
+        // under a bar of the line (when the line began with a numerator); only a new line
+        // may move.
+        const double h = TextHeight(QStringLiteral("A"));
+        if (top < lastLineTop_ + 0.75 * h)
+            return;
+        if (top >= lastBarY_ && top < lastBarY_ + 0.25 * h)
             return;
         lastLineTop_ = top;
+        lastBarY_ = -std::numeric_limits<double>::infinity();
     }
     const double limit = sheet_.ScaleHeight();
     if (bottom - offset_ <= limit || top - offset_ <= ContinueTop)
@@ -66,6 +72,8 @@ void PagedSurface::DrawText(const QString& text)
 
 void PagedSurface::Line(double x1, double y1, double x2, double y2)
 {
+    if (y1 == y2)
+        lastBarY_ = y1;
     Sync();
     sheet_.Line(x1, y1 - offset_, x2, y2 - offset_);
     CurrentX = x2;
@@ -92,6 +100,7 @@ void PagedSurface::PageStarted()
 {
     offset_ = 0;
     lastLineTop_ = -std::numeric_limits<double>::infinity();
+    lastBarY_ = -std::numeric_limits<double>::infinity();
     CurrentX = 0;
     CurrentY = 0;
 }

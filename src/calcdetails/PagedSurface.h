@@ -24,8 +24,9 @@ public:
 
     // Where a line that moved to a new sheet starts: below the logo, as on the first sheet.
     static constexpr double ContinueTop = 1000;
-    // The room a new text line needs below its top (its own line and a denominator under it).
-    static constexpr double LineRoom = 2;
+    // The room a new text line needs below its top, in heights of "A": its own line and a
+    // denominator under it, also when the line starts with a fraction's numerator.
+    static constexpr double LineRoom = 2.25;
 
     double TextWidth(const QString& text) const override;
     double TextHeight(const QString& text) const override;
@@ -54,5 +55,7 @@ private:
     QImage logo_;
     double offset_ = 0;
     double lastLineTop_ = -std::numeric_limits<double>::infinity();
+    // The last fraction bar (horizontal line) of the current line, page coordinates.
+    double lastBarY_ = -std::numeric_limits<double>::infinity();
     int added_ = 0;
 };

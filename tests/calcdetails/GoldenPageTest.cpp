@@ -48,4 +48,25 @@ TEST_F(GoldenPageTest, InverterCarrierCarWithTheBrakingCheck)
     CompareWithGolden(surface.Log, "inverter-page.log");
 }
 
+// The page's own sections write torques in N·m, energies in J and powers in W on both unit
+// systems: in MKS units only the load formula sections (markers here) would change.
+TEST_F(GoldenPageTest, MksUnitsLeaveThePagesOwnSectionsAsTheyAre)
+{
+    if (qEnvironmentVariableIsSet("DRAVIX_WRITE_GOLDEN"))
+        GTEST_SKIP();
+    const struct {
+        void (*fill)(const QString&);
+        const char* golden;
+    } jobs[] = {{FillServoJob, "servo-page.log"}, {FillInverterJob, "inverter-page.log"}};
+    for (const auto& j : jobs) {
+        Job() = JobState{};
+        j.fill(temp.path());
+        Job().Input.SiUnits = false;
+        surface.Log.clear();
+        surface.CurrentX = surface.CurrentY = 0;
+        ASSERT_EQ(DrawCalcPage(), PageEnd::Finished) << CalcPageError().toStdString();
+        CompareWithGolden(surface.Log, j.golden);
+    }
+}
+
 } // namespace

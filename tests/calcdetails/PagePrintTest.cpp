@@ -139,6 +139,19 @@ TEST_F(PagePrintTest, CancelAtAnyPointLeavesNoFile)
     }
     EXPECT_TRUE(answers.Shown().empty()) << "a cancel is no error";
     EXPECT_TRUE(PageLoaded());
+
+    // Opened again after the cancelled prints (the cancel mark stays set), the page draws every
+    // section on the screen, as tall as the first time.
+    const double drawnTo = page->PicCalc->CurrentY;
+    const QImage drawn = page->PicCalc->Image();
+    Click(page->CmdCancel);
+    Settle();
+    ASSERT_TRUE(Job().PrintCancel);
+    page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(page->PicCalc->CurrentY, drawnTo);
+    EXPECT_EQ(page->PicCalc->Image(), drawn);
 }
 
 TEST_F(PagePrintTest, PrintBackAndCloseDoNothingWhilePrinting)

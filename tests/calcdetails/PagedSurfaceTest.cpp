@@ -53,6 +53,32 @@ TEST_F(PagedSurfaceTest, FractionBelowTheEdgeMovesWholeToTheNextSheet)
     EXPECT_EQ(paged.CurrentY, 16500 - 3 * 248);
 }
 
+// A fraction that starts a line with an empty label (a ratio line): its numerator is the line's
+// first text, standing above the line, and the denominator under the bar belongs to it.
+TEST_F(PagedSurfaceTest, FractionWithAnEmptyLabelStaysWhole)
+{
+    const struct {
+        double y;
+        int sheets;
+        double numeratorY; // on the sheet it ends up on
+        double denominatorY;
+    } cases[] = {
+        {16400, 0, 16277, 16532}, // fits down to its denominator (16757): stays where it stands
+        {16500, 1, 1000, 1255},   // its denominator would cross the edge (16857): all of it moves
+    };
+    for (const auto& c : cases) {
+        sheet.Log.clear();
+        PagedSurface paged{sheet, LogoPicture()};
+        DrawFraction(QString(), QStringLiteral("Trms"), QStringLiteral("TR"), 9, paged, 900, c.y);
+        EXPECT_EQ(paged.SheetsAdded(), c.sheets) << c.y;
+        const QStringList texts = sheet.Log.filter(QStringLiteral("text "));
+        ASSERT_EQ(texts.size(), 2) << c.y;
+        EXPECT_EQ(texts[0], QStringLiteral("text 900 %1 \"Trms\" Arial 9").arg(c.numeratorY));
+        EXPECT_EQ(texts[1], QStringLiteral("text 999 %1 \"TR\" Arial 9").arg(c.denominatorY));
+        EXPECT_EQ(sheet.Log.filter(QStringLiteral("newpage")).size(), c.sheets) << c.y;
+    }
+}
+
 TEST_F(PagedSurfaceTest, PictureThatDoesNotFitStartsTheNextSheet)
 {
     DrawFormulaText(QStringLiteral("text"), 9, paged, 900, 12000);

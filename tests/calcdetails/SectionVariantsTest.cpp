@@ -371,6 +371,26 @@ TEST_F(SectionVariantsTest, HeaderNamesTheConstructionAndTheMotion)
     EXPECT_EQ(surface.Log[2], QStringLiteral("text 700 1000 \"Carrier car\" Arial 11"));
 }
 
+// The manual calculation has no input listing on either drive: its page does not even read the
+// catalogue (there is none here), and the result block follows the header's line directly.
+TEST_F(SectionVariantsTest, ManualCalculationHasNoListing)
+{
+    for (int16_t drive : {DriveInverter, DriveServo}) {
+        Job() = JobState{};
+        Job().Input.DriveKind = drive;
+        Job().Input.MachineType = MachineManualCalc;
+        Job().Input.ItemCount = 9;
+        Job().Input.MovePtrnKind = 1;
+        surface.Log.clear();
+        surface.CurrentX = surface.CurrentY = 0;
+        ASSERT_EQ(DrawCalcPage(), PageEnd::Finished) << drive << " " << CalcPageError().toStdString();
+        const std::vector<LoggedText> t = Texts(surface.Log);
+        ASSERT_GE(t.size(), 2u);
+        EXPECT_EQ(t[1].text, QStringLiteral("\u00B7Selection result")) << drive;
+        EXPECT_EQ(t[1].y, 750) << "one line gap below the header's line (502.5)";
+    }
+}
+
 TEST_F(SectionVariantsTest, ValuesThePageCannotUseEndTheDrawingWithAReason)
 {
     WriteInputItems(temp.path(), 2, MachineTable, {{"Diameter", "mm", "D", 1}});
