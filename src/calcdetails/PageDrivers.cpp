@@ -101,13 +101,15 @@ Stop ServoSections(int16_t& size)
     FeedLines(2);
     if (err == 1 || err == 2)
         return Stop::Yes;
-    // On the printer the servo page always breaks after the load torque.
+    // Under continuous running a failure from code 3 on ends the page here: no sheet is
+    // started that would carry nothing but the logo.
+    const bool continuous = job.Input.MovePtrnKind == 0;
+    if (continuous && CodeFromTo(err, 1, 5))
+        return Stop::Yes;
     if (!PageBreak())
         return Stop::Cancelled;
 
-    if (job.Input.MovePtrnKind == 0) {
-        if (CodeFromTo(err, 1, 5))
-            return Stop::Yes;
+    if (continuous) {
         Heading(QStringLiteral("III ) Effective torque"), CurY() + 4 * Gap(), size);
         DrawServoEffectiveTorque(size);
         return Stop::Yes;

@@ -70,12 +70,11 @@ const Case Cases[] = {
     {2, 7, 0, 1, 3, 0, "RB I:JL pulley II:TL | III:ACC chart IV:Trms | V:Em"},
     {2, 7, 0, 1, 4, 0, "RB I:JL pulley II:TL | III:ACC chart IV:Trms | V:P"},
     {2, 7, 6, 1, -1, 0, "RB I:JL pulley II:TL | III:ACC chart IV:Trms | V:P"},
-    // Servo continuous running: no pattern sections. The printer breaks the page after the
-    // load torque whenever the page gets that far, also when the failure ends it there.
+    // Servo continuous running: no pattern sections; no sheet for a section that is not drawn.
     {2, 7, 0, 0, 1, 0, "RB I:JL pulley II:TL | III:Trms"},
     {2, 7, 2, 0, 0, 0, "RB I:JL pulley II:TL"},
-    {2, 7, 3, 0, 0, 0, "RB I:JL pulley II:TL |"},
-    {2, 7, 5, 0, 0, 0, "RB I:JL pulley II:TL |"},
+    {2, 7, 3, 0, 0, 0, "RB I:JL pulley II:TL"},
+    {2, 7, 5, 0, 0, 0, "RB I:JL pulley II:TL"},
     {2, 7, 6, 0, 0, 0, "RB I:JL pulley II:TL | III:Trms"},
     {2, 7, 7, 0, 0, 0, "RB"},
     // Servo manual calculation: no listing, no pulley lines.
