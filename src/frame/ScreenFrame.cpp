@@ -20,6 +20,7 @@
 #include "platform/Validation.h"
 #include "frame/FrmVer.h"
 #include "frame/ScreenNames.h"
+#include "frame/ScreenRegistry.h"
 
 namespace {
 
@@ -221,6 +222,43 @@ void UnloadForm(const QString& name)
 {
     if (plat::Form* f = LoadedForm(name))
         plat::Unload(f);
+}
+
+namespace {
+// UnloadByCode while the program unloads forms itself, then back to what it was.
+class UnloadingByCode {
+public:
+    UnloadingByCode() : was_(Job().UnloadByCode) { Job().UnloadByCode = true; }
+    ~UnloadingByCode() { Job().UnloadByCode = was_; }
+    UnloadingByCode(const UnloadingByCode&) = delete;
+    UnloadingByCode& operator=(const UnloadingByCode&) = delete;
+
+private:
+    bool was_;
+};
+} // namespace
+
+void UnloadWithoutQuestion(plat::Form* form)
+{
+    UnloadingByCode scope;
+    plat::Unload(form);
+}
+
+void UnloadWithoutQuestion(std::initializer_list<QLatin1String> names)
+{
+    UnloadingByCode scope;
+    for (QLatin1String name : names)
+        UnloadForm(name);
+}
+
+plat::Form* ShowScreen(const QString& name)
+{
+    plat::Form* form = LoadScreen(name);
+    if (form) {
+        ApplyWindowState(form);
+        form->Show();
+    }
+    return form;
 }
 
 void ConfirmExit(bool& cancel)

@@ -4,9 +4,11 @@
 // and the procedures behind them.
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "job/JobFile.h"
 #include "job/RecentFiles.h"
@@ -87,6 +89,13 @@ protected:
 plat::Form* LoadedForm(const QString& name);
 // Unloads the form of that name when it is loaded.
 void UnloadForm(const QString& name);
+// Unloads the form, or the loaded forms of these names in this order, without the exit
+// question: the program unloads them itself (UnloadByCode while it does).
+void UnloadWithoutQuestion(plat::Form* form);
+void UnloadWithoutQuestion(std::initializer_list<QLatin1String> names);
+// Shows the screen of that name (loading it when it is not loaded) in the carried window
+// state; nullptr, with nothing shown, when no screen stands under that name.
+plat::Form* ShowScreen(const QString& name);
 
 // The name of the current job's machine screen (the screen CurForm stands for); it stays
 // while that screen is unloaded and loaded again, and is cleared with CurForm.

@@ -18,27 +18,6 @@
 
 namespace {
 
-// Shows the screen of that name (loading it when it is not loaded) in the carried window
-// state; nullptr, with nothing shown, when no screen stands under that name.
-plat::Form* ShowScreen(const QString& name)
-{
-    plat::Form* form = LoadScreen(name);
-    if (form) {
-        ApplyWindowState(form);
-        form->Show();
-    }
-    return form;
-}
-
-// Unloads the screens, in this order, without the exit question.
-void UnloadByName(std::initializer_list<QLatin1String> names)
-{
-    Job().UnloadByCode = true;
-    for (QLatin1String name : names)
-        UnloadForm(name);
-    Job().UnloadByCode = false;
-}
-
 class StandInScreen : public WizardForm {
 public:
     StandInScreen(const QString& name, const QString& title, bool withOk) : WizardForm(name), title_(title)
@@ -82,9 +61,7 @@ protected:
     // Unloads this screen without the exit question.
     void UnloadSelf()
     {
-        Job().UnloadByCode = true;
-        plat::Unload(this);
-        Job().UnloadByCode = false;
+        UnloadWithoutQuestion(this);
     }
 
 private:
@@ -117,7 +94,7 @@ protected:
             return;
         }
         if (ShowScreen(QString(ScreenName::FrmResult)))
-            UnloadByName({ScreenName::FrmMovePtrn, ScreenName::FrmMotorSer, ScreenName::FrmInvSer});
+            UnloadWithoutQuestion({ScreenName::FrmMovePtrn, ScreenName::FrmMotorSer, ScreenName::FrmInvSer});
     }
 
     void CmdCancel_Click() override
@@ -140,7 +117,7 @@ protected:
     {
         Job().InputDoneFlags |= DoneSpeedProfile;
         if (ShowScreen(QString(ScreenName::FrmResult)))
-            UnloadByName({ScreenName::FrmMovePtrn, ScreenName::FrmDrvPtrn, ScreenName::FrmMotorSer, ScreenName::FrmInvSer});
+            UnloadWithoutQuestion({ScreenName::FrmMovePtrn, ScreenName::FrmDrvPtrn, ScreenName::FrmMotorSer, ScreenName::FrmInvSer});
     }
 
     void CmdCancel_Click() override
@@ -226,7 +203,7 @@ public:
         cancel->setObjectName(QStringLiteral("CmdCancel"));
         plat::Place(cancel, 1920, 480, 1215, 495);
         connect(ok, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
-        connect(cancel, &QPushButton::clicked, this, [this] { UnloadByName({ScreenName::DlgSelCondition}); });
+        connect(cancel, &QPushButton::clicked, this, [this] { UnloadWithoutQuestion({ScreenName::DlgSelCondition}); });
         resize(plat::ToPixelsX(3600), plat::ToPixelsY(1500));
     }
 
@@ -236,7 +213,7 @@ private:
         plat::Form* result = LoadScreen(QString(ScreenName::FrmResult));
         if (!result)
             return;
-        UnloadByName({ScreenName::FrmInvSer, ScreenName::FrmMotorSer, ScreenName::FrmDrvPtrn, ScreenName::FrmMovePtrn,
+        UnloadWithoutQuestion({ScreenName::FrmInvSer, ScreenName::FrmMotorSer, ScreenName::FrmDrvPtrn, ScreenName::FrmMovePtrn,
                       ScreenName::DlgSelCondition});
         ApplyWindowState(result);
         result->Show();

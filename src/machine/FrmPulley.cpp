@@ -533,9 +533,7 @@ void FrmPulley::CmdOk_Click()
         ApplyWindowState(form);
         ShowCurForm();
     }
-    job.UnloadByCode = true;
-    plat::Unload(this);
-    job.UnloadByCode = false;
+    UnloadWithoutQuestion(this);
 }
 
 void FrmPulley::CmdCancel_Click()
@@ -546,7 +544,5 @@ void FrmPulley::CmdCancel_Click()
     const bool notApply = screen && screen->OptPulley[1] && screen->OptPulley[1]->isChecked();
     ChoosePulleyOption(!notApply && (in.PulleyUsed[0] || in.PulleyUsed[1]));
     ShowCurForm();
-    job.UnloadByCode = true;
-    plat::Unload(this);
-    job.UnloadByCode = false;
+    UnloadWithoutQuestion(this);
 }

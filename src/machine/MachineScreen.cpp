@@ -61,14 +61,6 @@ void ShowNecessaryItemMessage()
                  plat::MsgButtons::Ok, QStringLiteral("Input error"));
 }
 
-void UnloadByCode(MachineScreen* s)
-{
-    JobState& job = Job();
-    job.UnloadByCode = true;
-    plat::Unload(s);
-    job.UnloadByCode = false;
-}
-
 // Step 4 of the stores: the material choices (or the chain size).
 void StoreMaterials(MachineScreen* s)
 {
@@ -470,7 +462,7 @@ void ProceedFromMachineScreen(int gearItem)
     in.MachineInMask = job.EnteredMask;
     job.InputDoneFlags |= DoneMachine;
     if (next)
-        UnloadByCode(s);
+        UnloadWithoutQuestion(s);
 }
 
 void ReturnFromMachineScreen(int gearItem)
@@ -502,5 +494,5 @@ void ReturnFromMachineScreen(int gearItem)
     if (main)
         main->MainForm()->Show();
     job.InputDoneFlags |= DoneMachine;
-    UnloadByCode(s);
+    UnloadWithoutQuestion(s);
 }

@@ -63,15 +63,6 @@ int ChosenBlock()
     return DrvPtrnBlockNo(Job().Input.DriveKind, s.InvSeriesCount, s.EntrySeries[size_t(k)][0]);
 }
 
-void UnloadScreens(std::initializer_list<QLatin1String> names)
-{
-    JobState& job = Job();
-    job.UnloadByCode = true;
-    for (QLatin1String name : names)
-        UnloadForm(name);
-    job.UnloadByCode = false;
-}
-
 } // namespace
 
 FrmDrvPtrn::FrmDrvPtrn() : WizardForm(QString(ScreenName::FrmDrvPtrn))
@@ -358,7 +349,7 @@ void FrmDrvPtrn::CmdOk_Click()
     if (!result)
         return;
     job.InputDoneFlags |= DoneSpeedProfile;
-    UnloadScreens({ScreenName::FrmMovePtrn, ScreenName::FrmDrvPtrn, ScreenName::FrmMotorSer, ScreenName::FrmInvSer});
+    UnloadWithoutQuestion({ScreenName::FrmMovePtrn, ScreenName::FrmDrvPtrn, ScreenName::FrmMotorSer, ScreenName::FrmInvSer});
 }
 
 void FrmDrvPtrn::CmdCancel_Click()
@@ -375,7 +366,5 @@ void FrmDrvPtrn::CmdCancel_Click()
     pattern->Show();
     JobState& job = Job();
     job.InputDoneFlags |= DoneSpeedProfile;
-    job.UnloadByCode = true;
-    plat::Unload(this);
-    job.UnloadByCode = false;
+    UnloadWithoutQuestion(this);
 }

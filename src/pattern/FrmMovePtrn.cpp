@@ -48,15 +48,6 @@ QRadioButton* MakeOption(const QString& name, const QString& caption, QWidget* p
     return option;
 }
 
-void UnloadScreens(std::initializer_list<QLatin1String> names)
-{
-    JobState& job = Job();
-    job.UnloadByCode = true;
-    for (QLatin1String name : names)
-        UnloadForm(name);
-    job.UnloadByCode = false;
-}
-
 } // namespace
 
 FrmMovePtrn::FrmMovePtrn() : WizardForm(QString(ScreenName::FrmMovePtrn))
@@ -330,7 +321,7 @@ void FrmMovePtrn::CmdOk_Click()
         if (!result)
             return;
         job.InputDoneFlags |= DoneOperationPattern;
-        UnloadScreens({ScreenName::FrmMovePtrn, ScreenName::FrmMotorSer, ScreenName::FrmInvSer});
+        UnloadWithoutQuestion({ScreenName::FrmMovePtrn, ScreenName::FrmMotorSer, ScreenName::FrmInvSer});
         return;
     }
     // The servo system asks for its selection conditions first; their OK goes on.
@@ -348,7 +339,5 @@ void FrmMovePtrn::CmdCancel_Click()
     StoreMovePatternBack(Choice());
     JobState& job = Job();
     job.InputDoneFlags |= DoneOperationPattern;
-    job.UnloadByCode = true;
-    plat::Unload(this);
-    job.UnloadByCode = false;
+    UnloadWithoutQuestion(this);
 }

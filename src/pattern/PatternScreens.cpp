@@ -15,10 +15,7 @@ void RegisterPatternScreens()
         if (fresh && !form->LoadSucceeded()) {
             // The catalogue's block could not be used (its message has been shown): the screen
             // does not open.
-            JobState& job = Job();
-            job.UnloadByCode = true;
-            plat::Unload(form);
-            job.UnloadByCode = false;
+            UnloadWithoutQuestion(form);
             return nullptr;
         }
         return form;

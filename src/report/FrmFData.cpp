@@ -534,9 +534,7 @@ void FrmFData::CmdOk_Click()
         plat::SetHourglass(false);
         ApplyWindowState(page);
         page->Show();
-        job.UnloadByCode = true;
-        plat::Unload(this);
-        job.UnloadByCode = false;
+        UnloadWithoutQuestion(this);
         return;
     }
 
@@ -545,9 +543,7 @@ void FrmFData::CmdOk_Click()
     if (!saved)
         return;
     ShowResultScreen();
-    job.UnloadByCode = true;
-    plat::Unload(this);
-    job.UnloadByCode = false;
+    UnloadWithoutQuestion(this);
 }
 
 FrmPrint* FrmFData::FillReportPage()
@@ -575,9 +571,7 @@ void FrmFData::ShowResultScreen()
 void FrmFData::CmdCancel_Click()
 {
     ShowResultScreen();
-    Job().UnloadByCode = true;
-    plat::Unload(this);
-    Job().UnloadByCode = false;
+    UnloadWithoutQuestion(this);
 }
 
 void FrmFData::OnUnload(bool& cancel)

@@ -163,11 +163,8 @@ void DlgSelCondition::CmdOk_Click()
     if (!result)
         return;
     ApplyWindowState(result);
-    job.UnloadByCode = true;
-    for (QLatin1String name : {ScreenName::FrmInvSer, ScreenName::FrmMotorSer, ScreenName::FrmDrvPtrn, ScreenName::FrmMovePtrn})
-        UnloadForm(name);
-    plat::Unload(this);
-    job.UnloadByCode = false;
+    UnloadWithoutQuestion({ScreenName::FrmInvSer, ScreenName::FrmMotorSer, ScreenName::FrmDrvPtrn, ScreenName::FrmMovePtrn});
+    UnloadWithoutQuestion(this);
     result->Show();
     job.InputDoneFlags |= DoneSelCondition | (job.Input.MovePtrnKind != 0 ? DoneSpeedProfile : DoneOperationPattern);
 }

@@ -69,17 +69,6 @@ QLineEdit* ResultBox(const QString& name, QWidget* parent, int left, int top, in
     return box;
 }
 
-// Shows the screen of that name in the carried window state; nullptr when none stands there.
-plat::Form* ShowScreen(const QString& name)
-{
-    plat::Form* form = LoadScreen(name);
-    if (form) {
-        ApplyWindowState(form);
-        form->Show();
-    }
-    return form;
-}
-
 } // namespace
 
 FrmResult::FrmResult() : WizardForm(ScreenName::FrmResult)
@@ -280,9 +269,7 @@ void FrmResult::CmdCancel_Click()
     // Without a screen to return to, the result stays up.
     if (!previous)
         return;
-    job.UnloadByCode = true;
-    plat::Unload(this);
-    job.UnloadByCode = false;
+    UnloadWithoutQuestion(this);
 }
 
 bool FrmResult::eventFilter(QObject* watched, QEvent* event)

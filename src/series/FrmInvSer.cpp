@@ -432,9 +432,5 @@ void FrmInvSer::CmdCancel_Click()
             machine->Show();
         }
     }
-    JobState& job = Job();
-    const bool was = job.UnloadByCode;
-    job.UnloadByCode = true;
-    plat::Unload(this);
-    job.UnloadByCode = was;
+    UnloadWithoutQuestion(this);
 }

@@ -406,7 +406,5 @@ void FrmMotorSer::CmdCancel_Click()
         drive->Show();
     JobState& job = Job();
     job.InputDoneFlags |= DoneMotorSeries;
-    job.UnloadByCode = true;
-    plat::Unload(this);
-    job.UnloadByCode = false;
+    UnloadWithoutQuestion(this);
 }
