@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GoldenJobs.h"
+#include "PdfText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -61,19 +62,6 @@ inline void Settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// pdftotext's text of one page ("" for a page that is not there); poppler-utils comes with
-// the set-up, and a missing tool fails the test.
-inline QString PdfPageText(const QString& pdf, int page)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    EXPECT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils) is not installed";
-    QProcess p;
-    p.start(tool, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
-                   QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(20000));
-    return p.exitCode() == 0 ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
 }
 
 class PageScreenTest : public CalcTest {

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "PdfText.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "platform/RecordingSurface.h"
@@ -15,33 +16,13 @@
 
 namespace {
 
-// pdftotext's output for one page of a PDF (with -bbox: each word with its box in points).
-// The tool comes with poppler-utils, which the set-up installs; a missing tool fails the test.
-QString PdfToText(const QString& pdf, int page, bool bbox = false)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    EXPECT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils) is not installed";
-    if (tool.isEmpty())
-        return QString();
-    QStringList args{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)};
-    if (bbox)
-        args << QStringLiteral("-bbox");
-    args << pdf << QStringLiteral("-");
-    QProcess p;
-    p.start(tool, args);
-    EXPECT_TRUE(p.waitForFinished(20000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString PdfPageText(const QString& pdf, int page) { return PdfToText(pdf, page); }
-
 // The box of a word on a page, in points from the sheet's top-left corner.
 QRectF PdfWordBox(const QString& pdf, int page, const QString& word)
 {
     const QRegularExpression re(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
                                                "yMax=\"([0-9.]+)\">%1</word>")
                                     .arg(QRegularExpression::escape(word)));
-    const QRegularExpressionMatch m = re.match(PdfToText(pdf, page, true));
+    const QRegularExpressionMatch m = re.match(PdfPageText(pdf, page, {QStringLiteral("-bbox")}));
     if (!m.hasMatch())
         return QRectF();
     return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "PdfText.h"
 #include "ProgramState.h"
 #include "frame/ScreenFrame.h"
 #include "platform/CommonDialog.h"
@@ -58,16 +59,6 @@ inline void Settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// The text of a PDF file as pdftotext reads it (empty when there is none).
-inline QString PdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class PrintedPageTest : public ::testing::Test {

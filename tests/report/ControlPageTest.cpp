@@ -205,7 +205,7 @@ TEST_F(PrintControlPageTest, TheSheetGoesOutWholeOrNotAtAll)
     dialogs.Queue(plat::DialogAnswer::Pdf(pdf));
     EXPECT_EQ(PrintControlPage([&](plat::Surface& target) { PrintLabelControl(*label, target); }),
               PrintOutcome::Printed);
-    EXPECT_TRUE(reporttest::PdfText(pdf).contains(QStringLiteral("Sheet of controls")));
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Sheet of controls")));
     EXPECT_FALSE(Job().PrintBusy);
 
     // An error inside the page printer discards what it drew.

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "PdfText.h"
 #include "ProgramState.h"
 #include "frame/ScreenFrame.h"
 #include "frame/ScreenNames.h"
@@ -118,15 +119,6 @@ inline quint32 BackColor(const QLineEdit* box)
 
 inline constexpr quint32 Required = 0x0080FFFF;
 inline constexpr quint32 WindowColour = 0x80000005;
-
-inline QString PdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class CustomerScreenTest : public ::testing::Test {
 protected:
