@@ -2,6 +2,8 @@
 // readers: everything the screens and the selections rely on is there and fits together.
 #include <gtest/gtest.h>
 
+#include "job/Constructions.h"
+#include "job/JobState.h"
 #include "sizing/CatalogCtrlWay.h"
 #include "sizing/CatalogDrvPtrn.h"
 #include "sizing/CatalogFiles.h"
@@ -10,6 +12,8 @@
 #include "sizing/CatalogMotor.h"
 #include "sizing/CatalogResTorque.h"
 #include "sizing/CatalogSeries.h"
+#include "sizing/ChainSizes.h"
+#include "sizing/SizingConstants.h"
 #include "tool/CatalogueSource.h"
 
 #include <QImage>
@@ -17,6 +21,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -424,4 +429,21 @@ TEST_F(SampleCatalogue, EveryConstructionAndDriveCanReachASelection)
             EXPECT_LE(*low, drive == 1 ? 0.4f : 0.2f) << where;
             EXPECT_GE(*high, drive == 1 ? 37.0f : 3.0f) << where;
         }
+}
+
+TEST_F(SampleCatalogue, ChainDefaultsBelongToTheDefaultSize)
+{
+    // The chain screen opens on the list's default size and teeth; its diameter and width
+    // boxes hold what the screen computes from them (z x pitch / pi, the size's width), so
+    // choosing the size again changes neither.
+    ScreenCounts counts;
+    ASSERT_TRUE(MachineScreenCounts(DriveServo, MachineChain, &counts));
+    std::vector<InputItemRec> items;
+    ASSERT_TRUE(ReadInputItems(DriveServo, MachineChain, int16_t(counts.Items + counts.Materials), &items));
+    const int size = int(items[size_t(counts.Items)].DefaultValue);
+    ASSERT_TRUE(size >= 0 && size < ChainSizeCount);
+    const double z = items[1].DefaultValue;
+    const float computed = float(z * double(ChainPitch(size)) / SizingPi);
+    EXPECT_EQ(items[0].DefaultValue, computed) << ChainSizeTable[size_t(size)].Name;
+    EXPECT_EQ(items[2].DefaultValue, ChainWidth(size)) << ChainSizeTable[size_t(size)].Name;
 }
