@@ -447,3 +447,44 @@ TEST_F(SampleCatalogue, ChainDefaultsBelongToTheDefaultSize)
     EXPECT_EQ(items[0].DefaultValue, computed) << ChainSizeTable[size_t(size)].Name;
     EXPECT_EQ(items[2].DefaultValue, ChainWidth(size)) << ChainSizeTable[size_t(size)].Name;
 }
+
+TEST_F(SampleCatalogue, UnitTextsWriteExponentsWithTheExponentMarkOnly)
+{
+    // One notation: an exponent is the mark (0x81 0x4F) and the one digit after it, which the
+    // details page raises; no ASCII caret, no single-byte superscript, at most one mark (the
+    // page draws a unit with two marks unchanged, marks included).
+    const QByteArray mark("\x81\x4F");
+    std::vector<std::pair<std::string, QByteArray>> units;
+    for (int16_t drive = 1; drive <= 2; ++drive)
+        for (int16_t type = 0; type < 12; ++type) {
+            ScreenCounts counts;
+            if (!MachineScreenCounts(drive, type, &counts))
+                continue;
+            std::vector<InputItemRec> items;
+            ASSERT_TRUE(ReadInputItems(drive, type, int16_t(counts.Items + counts.Materials), &items));
+            for (const InputItemRec& it : items)
+                units.emplace_back(it.ItemName.Text().toStdString(), it.UnitText.TrimmedBytes());
+        }
+    for (int16_t drive = 1; drive <= 2; ++drive) {
+        const int count = drive == 1 ? Header.InvSerCount : Header.SrvSerCount;
+        for (int16_t s = 0; s < count; ++s) {
+            DrvPtrnBlock block;
+            ASSERT_TRUE(ReadDrvPtrnBlock(DrvPtrnBlockNo(drive, Header.InvSerCount, s), &block));
+            for (const DrvPtrnRec& c : block)
+                units.emplace_back(c.CellName.Text().toStdString(), c.UnitText.TrimmedBytes());
+        }
+    }
+    int marked = 0;
+    for (const auto& [name, u] : units) {
+        EXPECT_FALSE(u.contains('^')) << name << ": " << u.toStdString();
+        EXPECT_FALSE(u.contains('\xB2') || u.contains('\xB3')) << name;
+        const qsizetype at = u.indexOf(mark);
+        if (at < 0)
+            continue;
+        ++marked;
+        EXPECT_EQ(u.indexOf(mark, at + 2), -1) << name << ": two exponent marks";
+        ASSERT_LT(at + 2, u.size()) << name << ": nothing after the mark";
+        EXPECT_TRUE(std::isdigit(uchar(u[at + 2]))) << name;
+    }
+    EXPECT_GT(marked, 0);
+}
