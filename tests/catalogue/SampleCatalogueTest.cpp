@@ -488,3 +488,30 @@ TEST_F(SampleCatalogue, UnitTextsWriteExponentsWithTheExponentMarkOnly)
     }
     EXPECT_GT(marked, 0);
 }
+
+TEST_F(SampleCatalogue, InverterSeriesThatCanBrakeHaveBrakingOptions)
+{
+    // Every construction but the fan and the pump runs a speed profile that can regenerate;
+    // a series serving one needs a braking option at each capacity it has limits for, or every
+    // regenerating job beyond the inverter's own limits fails.
+    for (int16_t type = 0; type < 12; ++type) {
+        ScreenCounts counts;
+        if (type == MachineFan || type == MachinePump || !MachineScreenCounts(DriveInverter, type, &counts))
+            continue;
+        SeriesCatalogue cat;
+        ASSERT_TRUE(ReadSeriesCatalogue(DriveInverter, type, &cat));
+        for (int k = 0; k < cat.EntryCount; ++k) {
+            if (cat.EntrySeries[size_t(k)][1] != 1)
+                continue;
+            const QString series = Header.InvSerName[size_t(EntrySeriesOf(k))].Text();
+            const QString entry = Header.InvEntryCount > 0 ? Header.InvEntryName[size_t(k)].Text() : QString();
+            for (const BrakeTorqueRec& b : Brakes) {
+                if (!b.InvSer.EqualsIgnoreCase(series) || (!b.EntryName.Text().isEmpty() && !b.EntryName.EqualsIgnoreCase(entry)))
+                    continue;
+                EXPECT_NE(b.BrakeOpt[0].Limit[0], -1.0f)
+                    << series.toStdString() << " serves " << ConstructionName(type).toStdString() << " but has no braking option at "
+                    << b.Capacity << " kW, supply code " << b.SupplyCode;
+            }
+        }
+    }
+}
