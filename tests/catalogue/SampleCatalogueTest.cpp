@@ -515,3 +515,36 @@ TEST_F(SampleCatalogue, InverterSeriesThatCanBrakeHaveBrakingOptions)
         }
     }
 }
+
+TEST_F(SampleCatalogue, ServoProfilesStartAtASpeedTheSeriesMotorsRun)
+{
+    // The revolving speeds of the two halves (records 17 and 19, r/min) open at a speed every
+    // motor of the amplifier series reaches: above 0, within its maximum speed and about its
+    // rated speed (9550 P / TR) or below.
+    const QStringList ids = AmplifierIds();
+    for (int16_t s = 0; s < Header.SrvSerCount; ++s) {
+        DrvPtrnBlock block;
+        ASSERT_TRUE(ReadDrvPtrnBlock(DrvPtrnBlockNo(DriveServo, Header.InvSerCount, s), &block));
+        const std::string series = Header.SrvSerName[size_t(s)].Text().toStdString();
+        for (int rec : {16, 18}) {
+            const float n = block[size_t(rec)].DefaultValue;
+            EXPECT_GT(n, 0.0f) << series << " record " << rec + 1;
+            int motors = 0;
+            for (int k = 0; k < int(ids.size()); ++k) {
+                const int serOfId = Header.SrvEntryCount > 0 ? Header.SrvEntrySer[size_t(k)] : k;
+                if (serOfId != s)
+                    continue;
+                for (const ServoMotorRec& m : Servos) {
+                    const int pair = FindAmpPairExact(m, ids[k]);
+                    if (pair < 0 || AmpPairModel(m, pair).isEmpty() || m.ModelName.Text().isEmpty())
+                        continue;
+                    ++motors;
+                    const double rated = 9550.0 * m.MotorData[0] / m.MotorData[2];
+                    EXPECT_LE(n, m.MotorData[8]) << series << " " << m.ModelName.Text().toStdString();
+                    EXPECT_LE(n, rated * 1.01) << series << " " << m.ModelName.Text().toStdString();
+                }
+            }
+            EXPECT_GT(motors, 0) << series;
+        }
+    }
+}
