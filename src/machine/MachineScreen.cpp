@@ -198,16 +198,12 @@ void MachineScreen::WireMaterial(int j)
     QLineEdit* box = TxtCmbTrai[j];
     auto* nb = new NumericBox(box);
     nb->SetOnFocusIn([j] { ShowDensityRange(j); });
+    nb->SetCheck([this, j] { return ValidateDensity(this, j); });
     nb->SetOnValidated([this](bool ok) {
         if (ok)
             HideHint(this);
     });
-    AddEnterCheck(box, [box] {
-        const bool ok = ValidateInputRange(box);
-        if (!ok)
-            SelectAllText(box);
-        return ok;
-    });
+    AddEnterCheck(box, [this, j] { return ValidateDensity(this, j); });
     // Choosing an entry takes the density from the list.
     connect(CmbTrai[j], &QComboBox::activated, this, [this, j](int) { SetOptionByCode(OptCmb[2 * j]); });
     // Clicking into the density box chooses "Others" and leaves the focus there.

@@ -148,6 +148,10 @@ void InitGearRatioBoxes();
 // The range check of item box k with the bookkeeping: a pass gives the box the normal colour
 // and sets bit k of EnteredMask; a refusal selects the box's text.
 bool ValidateInputItem(MachineScreen* screen, int k);
+// The range check of density box j; a refusal selects the box's text.
+bool ValidateDensity(MachineScreen* screen, int j);
+// Item and density boxes whose catalogue slot gives no usable range (a job without a drive)
+// pass unchecked, so that such a screen never keeps the user from leaving it.
 
 // The counts clamped to what the screen can hold, so a job with odd counts can't reach
 // outside the control arrays or the records.
