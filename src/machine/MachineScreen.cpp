@@ -112,6 +112,26 @@ float BoxValue(const QLineEdit* box)
     return v;
 }
 
+QLineEdit* NewItemBox(QWidget* parent, int maxLength, const QString& name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (maxLength > 0)
+        box->setProperty("TypedMaxLength", maxLength);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(12);
+    box->setFont(font);
+    return box;
+}
+
+void SetBoxText(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    if (!box->hasFocus())
+        box->setCursorPosition(0);
+}
+
 MachineScreen::MachineScreen(const QString& name) : WizardForm(name) {}
 
 MachineScreen::~MachineScreen() = default;

@@ -167,6 +167,14 @@ int32_t ItemMaskBit(int k);
 // The value of a box: its text as a single-precision number (0 when it is no number).
 float BoxValue(const QLineEdit* box);
 
+// A value box as every machine screen has it: right-aligned, Arial 12, taking at most
+// `maxLength` typed characters (0: no limit). The limit is on typing only: texts the screen
+// writes itself (a computed diameter) stay whole.
+QLineEdit* NewItemBox(QWidget* parent, int maxLength, const QString& name);
+// Writes a text into a box; a box without the focus shows the start of it, as after any
+// box's text set by code, so that a long computed value shows its whole part.
+void SetBoxText(QLineEdit* box, const QString& text);
+
 // The material list entries, by MaterialIndex.
 inline constexpr std::array<const char*, 4> MaterialEntries = {"Iron:7850", "Copper:8960",
                                                                "Aluminum:2700", "Polyacetal:1430"};
