@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Dravix with its tests (installing what is missing) and runs every test twice: once
-# in a normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer; then runs
-# every fuzz target for a few seconds (./fuzz.sh), where any input found fails the run.
+# in a normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer (clang);
+# then runs every fuzz target for a few seconds (./fuzz.sh), where any input found fails the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup.sh
@@ -16,7 +16,12 @@ ctest --test-dir build-test --output-on-failure -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:exitcode=23"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDRAVIX_SANITIZE=ON
+# The sanitizer build uses clang: its UndefinedBehaviorSanitizer stops at a cast of a pointer
+# that was never set (a member read before the constructor has made it), which GCC's lets pass.
+if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' build-asan/CMakeCache.txt; then
+    rm -rf build-asan
+fi
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDRAVIX_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 

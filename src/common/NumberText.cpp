@@ -13,6 +13,10 @@ namespace {
 
 QString PrintG(double v, int digits)
 {
+    // Not a number or infinite (a job file may hold any four bytes): no text, so a box that
+    // shows the value reads as empty and is entered anew under its rules.
+    if (!std::isfinite(v))
+        return QString();
     if (v == 0)
         return QStringLiteral("0"); // also minus zero
     char buf[64];

@@ -10,7 +10,8 @@
 // dropped, so 0.00001 reads "1E-05", 1.5 reads "1.5", a computed 21.150002 reads "21.15",
 // 100 reads "100" and 1E+07 stays in exponent form. A value below 1 keeps its leading zero
 // ("0.75", "-0.5"): capacities, hints and range messages show "0.75", "0.4" and "0.01 - 9999".
-// Minus zero reads "0".
+// Minus zero reads "0". A value that is not finite (not a number, infinite) reads as the
+// empty text: a box showing it is empty, as if nothing had been entered.
 QString NumText(float v);
 // The same for a Double, with 15 significant digits (%.15G).
 QString NumText(double v);

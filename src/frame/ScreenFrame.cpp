@@ -154,7 +154,8 @@ void WizardForm::OldFile_Click()
     MainWindowLink* main = MainWindow();
     if (!main)
         return;
-    if (OpenJobFile(*main) == JobFileUnreadable) {
+    // A refused file leaves the open job and its screens as they were: the message is all.
+    if (OpenJobFile(*main) == JobFileNoScreen) {
         CloseJobScreens();
         ResetMainFrm();
         main->MainForm()->Show();

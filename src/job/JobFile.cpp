@@ -116,9 +116,12 @@ int ReadJobFile(JobFileHost& host)
     plat::CommonDialog& dlg = host.Dialog();
 
     QString path;
+    QString title;
+    const QString shownName = dlg.FileName;
+    const QString shownTitle = dlg.FileTitle;
     if (job.RecentOpen) {
         path = job.RecentOpenPath;
-        job.JobTitle = GetFileName(path);
+        title = GetFileName(path);
     } else {
         dlg.DialogTitle = QStringLiteral("Open file");
         dlg.Flags = OpenFlags;
@@ -126,19 +129,25 @@ int ReadJobFile(JobFileHost& host)
         if (!dlg.ShowOpen())
             return JobFileCancelled;
         path = dlg.FileName;
-        job.JobTitle = dlg.FileTitle;
+        title = dlg.FileTitle;
     }
-    host.SetMainCaption(QStringLiteral("Korvane Dravix - ") + job.JobTitle);
-    job.DialogDir = FolderOf(path);
-    dlg.InitDir = job.DialogDir;
 
-    // The file is checked whole in scratch records; the job state changes only when it passes.
+    // The file is checked whole in scratch records; nothing of the open job changes (records,
+    // title, caption, dialog folder, screens) unless it passes.
     QByteArray bytes;
     JobState scratch;
     if (!ReadJobBytes(path, &bytes) || !ReadJobImage(bytes, scratch)) {
+        dlg.InitDir = job.DialogDir;
+        dlg.FileName = shownName;
+        dlg.FileTitle = shownTitle;
         ShowUnreadable();
         return JobFileUnreadable;
     }
+
+    job.JobTitle = title;
+    host.SetMainCaption(QStringLiteral("Korvane Dravix - ") + job.JobTitle);
+    job.DialogDir = FolderOf(path);
+    dlg.InitDir = job.DialogDir;
 
     if (IsConstruction(job.Input.MachineType))
         host.RestorePictureColor(job.Input.MachineType);
@@ -158,7 +167,7 @@ int ReadJobFile(JobFileHost& host)
     job.CurForm = host.MachineScreenFor(job.Input.MachineType);
     if (!job.CurForm) {
         ShowUnreadable();
-        return JobFileUnreadable;
+        return JobFileNoScreen;
     }
     return JobFileRead;
 }

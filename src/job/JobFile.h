@@ -60,14 +60,17 @@ public:
     virtual QDate SelectionDate() const = 0;
 };
 
-// Results of ReadJobFile and OpenJobFile.
-enum : int { JobFileRead = 0, JobFileCancelled = 1, JobFileUnreadable = 2 };
+// Results of ReadJobFile and OpenJobFile. JobFileUnreadable: the file was refused and the open
+// job is as it was. JobFileNoScreen: the file was read and the job's screens closed, but no
+// machine screen stands for its construction, so the main window must take over.
+enum : int { JobFileRead = 0, JobFileCancelled = 1, JobFileUnreadable = 2, JobFileNoScreen = 3 };
 
 // The folder of the program (the executable); the catalogue files live there.
 QString ProgramFolder();
 
 // Takes the path (the recent-file entry being opened, or the open dialog), checks the file
-// and reads it into the job state: 0 read, 1 cancelled, 2 unreadable (after the message).
+// and reads it into the job state: 0 read, 1 cancelled, 2 refused or 3 no machine screen (each
+// after the message).
 int ReadJobFile(JobFileHost& host);
 
 // ReadJobFile; after a read, the main window shows the job and its machine screen opens.

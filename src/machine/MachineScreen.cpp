@@ -401,6 +401,9 @@ void RestoreMachineInput()
     const int n = UsableItemCount(s, in.ItemCount);
     for (int k = 0; k < n; ++k) {
         s->TxtTrai[k]->setText(Text(in.MachineData[k]));
+        // A value that isn't finite shows as an empty box: not entered, whatever the file says.
+        if (s->TxtTrai[k]->text().isEmpty())
+            job.EnteredMask &= ~(int32_t(1) << k);
         if (Bit(job.RequiredMask & job.EnteredMask, k))
             SetBackColor(s->TxtTrai[k], WindowBackColor);
     }

@@ -180,6 +180,7 @@ FrmMotorSer::FrmMotorSer() : WizardForm(QString(ScreenName::FrmMotorSer))
 
     SetContentSize(10215, 6060);
     resize(plat::ToPixelsX(10785), plat::ToPixelsY(7620));
+    built_ = true;
 }
 
 FrmMotorSer::~FrmMotorSer() = default;
@@ -196,7 +197,7 @@ int FrmMotorSer::ShownPoles() const
 
 bool FrmMotorSer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TxtPole && event->type() == QEvent::FocusIn) {
+    if (built_ && watched == TxtPole && event->type() == QEvent::FocusIn) {
         // The count changes only through the arrows.
         UpDown1->setFocus();
         return false;

@@ -37,29 +37,31 @@ public:
     FrmMotorSer();
     ~FrmMotorSer() override;
 
-    QLabel* Label1;
-    QGroupBox* FrmMtrSer;
-    QComboBox* CmbMotorSer;
-    QComboBox* CmbMotorSerDummy;
-    QGroupBox* FrmPole;
-    QLineEdit* TxtPole;
-    plat::UpDown* UpDown1;
-    QLabel* LblPole;
-    QGroupBox* FrmCap;
-    QComboBox* CmbCap;
-    QComboBox* CmbCapDummy;
-    QGroupBox* FrmPow;
-    std::array<QRadioButton*, 2> OptSouPow;
-    QGroupBox* FraOther;
-    std::array<QLabel*, 3> LblTrai;
-    std::array<QLineEdit*, 2> TxtTrai;
-    std::array<QLabel*, 2> LblUnit;
-    QComboBox* CmbOtherCap;
-    QGroupBox* FrmInput1;
-    QLabel* LblInputMsg;
-    QPushButton* CmdOk;
-    QPushButton* CmdCancel;
-    QPushButton* CmdEnd;
+    // Null until the constructor has made them: events reach eventFilter while the first
+    // controls are being made.
+    QLabel* Label1 = nullptr;
+    QGroupBox* FrmMtrSer = nullptr;
+    QComboBox* CmbMotorSer = nullptr;
+    QComboBox* CmbMotorSerDummy = nullptr;
+    QGroupBox* FrmPole = nullptr;
+    QLineEdit* TxtPole = nullptr;
+    plat::UpDown* UpDown1 = nullptr;
+    QLabel* LblPole = nullptr;
+    QGroupBox* FrmCap = nullptr;
+    QComboBox* CmbCap = nullptr;
+    QComboBox* CmbCapDummy = nullptr;
+    QGroupBox* FrmPow = nullptr;
+    std::array<QRadioButton*, 2> OptSouPow{};
+    QGroupBox* FraOther = nullptr;
+    std::array<QLabel*, 3> LblTrai{};
+    std::array<QLineEdit*, 2> TxtTrai{};
+    std::array<QLabel*, 2> LblUnit{};
+    QComboBox* CmbOtherCap = nullptr;
+    QGroupBox* FrmInput1 = nullptr;
+    QLabel* LblInputMsg = nullptr;
+    QPushButton* CmdOk = nullptr;
+    QPushButton* CmdCancel = nullptr;
+    QPushButton* CmdEnd = nullptr;
 
     // The boxes and values behind the controls.
     MotorSeriesLogic Logic;
@@ -91,4 +93,5 @@ private:
     void SetBoxColour(QLineEdit* box, bool entered);
 
     std::array<NumericBox*, 2> trai_{};
+    bool built_ = false; // every control exists
 };

@@ -357,10 +357,11 @@ void MainFrm::NewFile_Click()
 
 void MainFrm::OldFile_Click()
 {
+    // A refused file leaves the open job and its screens as they were: the message is all.
     const int result = OpenJobFile(*this);
     if (result == JobFileRead) {
         Hide();
-    } else if (result == JobFileUnreadable) {
+    } else if (result == JobFileNoScreen) {
         ::CloseJobScreens();
         ResetMainFrm();
         Show();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "common/NumberText.h"
 #include "common/TextProcs.h"
@@ -16,6 +17,25 @@ TEST(NumText, SingleIsSevenSignificantDigitsWithoutTrailingZeros)
     };
     for (const Case& c : cases)
         EXPECT_EQ(NumText(c.v), QString::fromLatin1(c.text)) << c.text;
+}
+
+TEST(NumText, ValuesThatAreNotFiniteReadAsEmptyAndTheLargestSinglesReadBack)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float v : {std::numeric_limits<float>::quiet_NaN(), inf, -inf}) {
+        EXPECT_EQ(NumText(v), QString()) << v;
+        EXPECT_EQ(NumText(static_cast<double>(v)), QString()) << v;
+        EXPECT_EQ(FormatNumber(v, QStringLiteral("0.##")), QString()) << v;
+        EXPECT_EQ(FormatSciNumber(v), QString()) << v;
+    }
+    // The largest Singles are finite: their texts read back as Singles, never as an overflow.
+    for (float v : {3.4E+38f, -3.4E+38f, std::numeric_limits<float>::max()}) {
+        float back = 0;
+        EXPECT_TRUE(ParseSingle(NumText(v), &back)) << NumText(v).toStdString();
+        EXPECT_TRUE(std::isfinite(back));
+        EXPECT_NEAR(back / v, 1.0f, 1e-6f);
+    }
+    EXPECT_EQ(NumText(3.4E+38f), QStringLiteral("3.4E+38"));
 }
 
 TEST(NumText, DoubleIsFifteenSignificantDigits)

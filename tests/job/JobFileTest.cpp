@@ -359,6 +359,9 @@ TEST_F(JobFileTest, ShortFileReadsAsZerosBeyondItsEnd)
 TEST_F(JobFileTest, RefusedFileLeavesTheJobAsItWas)
 {
     JobState& job = Job();
+    job.JobTitle = QStringLiteral("open job.kvr");
+    job.DialogDir = QStringLiteral("/jobs/open");
+    host.dialog.FileName = QStringLiteral("*.kvr");
     job.Input.MachineType = 6;
     job.Input.DriveKind = 2;
     job.Customer.CustomerData[1].Assign(QStringLiteral("kept"));
@@ -404,9 +407,12 @@ TEST_F(JobFileTest, RefusedFileLeavesTheJobAsItWas)
         EXPECT_EQ(job.InputDoneFlags, 14);
         EXPECT_EQ(host.closes, 0);
         EXPECT_TRUE(host.shownTitle.isEmpty());
-        // The title and the dialog's folder already name the refused file.
-        EXPECT_EQ(job.JobTitle, QLatin1String(c.name));
-        EXPECT_EQ(host.mainCaption, QStringLiteral("Korvane Dravix - ") + QLatin1String(c.name));
+        // The open job keeps its title, caption and the dialog's folder and name.
+        EXPECT_EQ(job.JobTitle, QStringLiteral("open job.kvr"));
+        EXPECT_TRUE(host.mainCaption.isEmpty());
+        EXPECT_EQ(job.DialogDir, QStringLiteral("/jobs/open"));
+        EXPECT_EQ(host.dialog.InitDir, QStringLiteral("/jobs/open"));
+        EXPECT_EQ(host.dialog.FileName, QStringLiteral("*.kvr"));
         EXPECT_EQ(QFile::exists(path), c.create); // nothing is created
         job.RecentOpen = false;
     }

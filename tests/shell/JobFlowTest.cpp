@@ -84,11 +84,12 @@ TEST_F(JobFlowTest, OpenOnAWizardScreenReplacesTheOldJobsScreens)
     EXPECT_TRUE(answers.Shown().empty()); // no exit question while the old screens go
 }
 
-TEST_F(JobFlowTest, RefusedFileShowsTheResetMainWindow)
+TEST_F(JobFlowTest, RefusedFileLeavesTheOpenJobAndItsScreen)
 {
     MainFrm* main = ShowMain();
     WizardForm* screen = OpenMachineScreen(main, 9, 2);
     ASSERT_NE(screen, nullptr);
+    const QString caption = main->windowTitle();
     const QString path = TempPath(QStringLiteral("bad.kvr"));
     WriteFile(path, QByteArray(11101, '\x01'));
     dialogs.Queue(plat::DialogAnswer::FilePath(path));
@@ -97,14 +98,29 @@ TEST_F(JobFlowTest, RefusedFileShowsTheResetMainWindow)
     Settle();
     ASSERT_EQ(answers.Shown().size(), 1u);
     EXPECT_EQ(answers.Shown()[0].text, QStringLiteral("The file cannot be read. "));
-    EXPECT_EQ(LoadedForm(QStringLiteral("FrmSrvMotor6")), nullptr);
+    EXPECT_EQ(LoadedForm(QStringLiteral("FrmSrvMotor6")), screen);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), caption);
+    EXPECT_EQ(Job().JobTitle, QStringLiteral("FILE1"));
+    EXPECT_EQ(Job().Input.MachineType, 9);
+    EXPECT_EQ(Job().Input.DriveKind, 2);
+    EXPECT_EQ(Job().CurForm, screen);
+    EXPECT_TRUE(main->Optsrv->isChecked());
+
+    // Refused on the main window, the main window stays as it was.
+    Click(screen->findChild<QPushButton*>(QStringLiteral("CmdCancel")));
+    Settle();
+    ASSERT_TRUE(main->isVisible());
+    ASSERT_TRUE(main->CmdOk->isEnabled());
+    dialogs.Queue(plat::DialogAnswer::FilePath(path));
+    main->OldFile->trigger();
+    Settle();
+    EXPECT_EQ(answers.Shown().size(), 2u);
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("Korvane Dravix - bad.kvr"));
-    EXPECT_EQ(Job().Input.MachineType, -1);
-    EXPECT_FALSE(main->Optsrv->isChecked());
-    EXPECT_FALSE(main->CmdOk->isEnabled());
-    EXPECT_EQ(Job().InputDoneFlags, 0);
-    EXPECT_EQ(Job().Input.DriveKind, 2); // the records stay as they were
+    EXPECT_TRUE(main->CmdOk->isEnabled());
+    EXPECT_TRUE(main->OptImg[9]->isChecked());
+    EXPECT_EQ(Job().Input.MachineType, 9);
 }
 
 // The boxes of a customer-data screen, as the save reads them.
@@ -194,7 +210,11 @@ TEST_F(JobFlowTest, RecentEntriesOpenWithoutADialog)
     ASSERT_EQ(answers.Shown().size(), 1u);
     EXPECT_EQ(answers.Shown()[0].text, QStringLiteral("The file cannot be read. "));
     EXPECT_FALSE(QFile::exists(third));
-    EXPECT_TRUE(main->isVisible());
+    // The open job goes on where it was.
+    EXPECT_EQ(LoadedForm(QStringLiteral("FrmSrvMotor5")), rack);
+    EXPECT_TRUE(rack->isVisible());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(Job().JobTitle, QStringLiteral("two.kvr"));
     EXPECT_EQ(plat::GetSetting(QStringLiteral("tarnix"), QStringLiteral("Recent Files"), QStringLiteral("RecentFile3")),
               third);
 }

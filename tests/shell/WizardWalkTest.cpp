@@ -8,9 +8,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QRadioButton>
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "common/NumberText.h"
@@ -91,6 +93,18 @@ void PickSeriesEntry(FrmInvSer* f, const QString& series, const QString& entry)
     QTest::mouseClick(f->List2->viewport(), Qt::LeftButton, Qt::NoModifier, RowCenter(f->List2, f->List2->row(e.first())));
     Settle();
     EXPECT_FALSE(f->List1->isVisible());
+}
+
+// Picks the entry of the screen's File menu with the mouse: the menu title, then the entry.
+void PickFileMenuEntry(WizardForm* f, QAction* entry)
+{
+    QMenuBar* bar = f->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(f->File->menuAction()).center());
+    Settle();
+    ASSERT_TRUE(f->File->isVisible());
+    ASSERT_TRUE(entry->isVisible());
+    QTest::mouseClick(f->File, Qt::LeftButton, Qt::NoModifier, f->File->actionGeometry(entry).center());
+    Settle();
 }
 
 // The boxes of the customer-data screen, as the save reads them.
@@ -427,6 +441,153 @@ TEST_F(WizardWalkTest, ServoBallScrewFeeder)
     c.series = QStringLiteral("Egret");
     c.entry = QStringLiteral("Net");
     Walk(MachineBallScrew, 2, c);
+}
+
+// A refused job file, from File > Open, from a recent entry of the machine screen or of the
+// result screen, leaves the open job where it was: ten typed values, the screens, the title.
+TEST_F(WizardWalkTest, RefusedJobFileLeavesTheTypedValuesAndTheScreens)
+{
+    const QString gone = TempPath(QStringLiteral("gone.kvr"));
+    const QString foreign = TempPath(QStringLiteral("foreign.kvr"));
+    WriteFile(foreign, QByteArray(11101, 'x'));
+    plat::SaveSetting(QStringLiteral("tarnix"), QStringLiteral("Recent Files"), QStringLiteral("RecentFile1"), gone);
+    MainFrm* main = ShowMain();
+    Activate(main);
+    auto* machine = dynamic_cast<MachineScreen*>(OpenMachineScreen(main, MachineTable, 1));
+    ASSERT_NE(machine, nullptr);
+    Activate(machine);
+
+    // The required items first, so that OK can go on afterwards.
+    std::map<int, QString> typed;
+    std::vector<int> order;
+    for (int required = 1; required >= 0; --required)
+        for (int k = 0; k < MaxMachineItems; ++k)
+            if (((Job().RequiredMask >> k) & 1) == required)
+                order.push_back(k);
+    for (int k : order) {
+        QLineEdit* box = machine->TxtTrai[k];
+        if (typed.size() == 10 || !box || !box->isVisible() || !box->isEnabled())
+            continue;
+        InputItemRec rec;
+        ASSERT_TRUE(ReadInputItem(1, MachineTable, static_cast<int16_t>(k), &rec));
+        const QString text = ValueFor(rec, k);
+        TypeAndTab(box, text);
+        typed[k] = text;
+    }
+    ASSERT_EQ(typed.size(), 10u);
+    ASSERT_FALSE(HasFailure());
+    const QString mainCaption = main->windowTitle();
+    const QString caption = machine->windowTitle();
+    const QByteArray records = JobFileImage(Job());
+    const int entered = Job().EnteredMask;
+
+    auto expectUntouched = [&](const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].text, QStringLiteral("The file cannot be read. "));
+        answers.Clear();
+        EXPECT_EQ(LoadedForm(MachineScreenName(MachineTable)), machine);
+        EXPECT_TRUE(machine->isVisible());
+        EXPECT_FALSE(main->isVisible());
+        for (const auto& [k, text] : typed)
+            EXPECT_EQ(machine->TxtTrai[k]->text(), text) << "item " << k;
+        EXPECT_EQ(Job().EnteredMask, entered);
+        EXPECT_EQ(JobFileImage(Job()), records);
+        EXPECT_EQ(Job().JobTitle, QStringLiteral("FILE1"));
+        EXPECT_EQ(main->windowTitle(), mainCaption);
+        EXPECT_EQ(machine->windowTitle(), caption);
+    };
+    dialogs.Queue(plat::DialogAnswer::FilePath(foreign));
+    PickFileMenuEntry(machine, machine->OldFile);
+    expectUntouched("File > Open");
+    ASSERT_FALSE(HasFailure());
+    PickFileMenuEntry(machine, machine->mnuRecentFile[1]);
+    expectUntouched("recent entry");
+    ASSERT_FALSE(HasFailure());
+
+    // The result screen's File menu takes the same road.
+    auto* result = dynamic_cast<WizardForm*>(LoadScreen(QStringLiteral("FrmResult")));
+    ASSERT_NE(result, nullptr);
+    result->Show();
+    Activate(result);
+    PickFileMenuEntry(result, result->mnuRecentFile[1]);
+    EXPECT_EQ(LoadedForm(QStringLiteral("FrmResult")), result);
+    EXPECT_TRUE(result->isVisible());
+    result->Hide();
+    expectUntouched("result screen's recent entry");
+
+    // The job goes on: OK stores the typed values.
+    Activate(machine);
+    if (machine->TxtGDTrai[1] && machine->TxtGDTrai[1]->isVisible())
+        TypeAndTab(machine->TxtGDTrai[1], QStringLiteral("10"));
+    Press(machine->CmdOk);
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_TRUE(Job().InputDoneFlags & DoneMachine);
+    for (const auto& [k, text] : typed)
+        EXPECT_EQ(Job().Input.MachineData[k], Num(text)) << "item " << k;
+}
+
+// Machine data that isn't finite in an accepted job file shows as an empty box that counts as
+// not entered, so OK asks for it instead of storing 0; 3.4E+38 is a finite Single and reads
+// back unchanged.
+TEST_F(WizardWalkTest, MachineDataThatIsNotFiniteOpensAsBoxesStillToBeEntered)
+{
+    JobState saved;
+    saved.Input.MachineType = MachineTable;
+    saved.Input.DriveKind = 1;
+    std::vector<int> required;
+    int items = 0;
+    for (int k = 0; k < MaxMachineItems; ++k) {
+        InputItemRec rec;
+        if (!ReadInputItem(1, MachineTable, static_cast<int16_t>(k), &rec) || rec.ItemName.Text().isEmpty())
+            break;
+        items = k + 1;
+        saved.Input.MachineData[k] = rec.DefaultValue;
+        if (rec.Required)
+            required.push_back(k);
+    }
+    ASSERT_GE(required.size(), 3u);
+    // The large value last, so that no Tab of the test lands in it.
+    const int nan = required[0], inf = required[1], big = required.back();
+    saved.Input.ItemCount = static_cast<int16_t>(items);
+    saved.Input.MachineData[nan] = std::numeric_limits<float>::quiet_NaN();
+    saved.Input.MachineData[inf] = -std::numeric_limits<float>::infinity();
+    saved.Input.MachineData[big] = 3.4E+38f;
+    saved.Input.MachineInMask = 0xFFFF; // every item entered, as the file says
+    const QString path = TempPath(QStringLiteral("odd values.kvr"));
+    WriteFile(path, StampedImage(saved));
+
+    MainFrm* main = ShowMain();
+    Activate(main);
+    dialogs.Queue(plat::DialogAnswer::FilePath(path));
+    PickFileMenuEntry(main, main->OldFile);
+    EXPECT_TRUE(answers.Shown().empty());
+    auto* machine = Shown<MachineScreen>(MachineTableFor(MachineTable).screen);
+    ASSERT_NE(machine, nullptr);
+    EXPECT_EQ(machine->TxtTrai[nan]->text(), QString());
+    EXPECT_EQ(machine->TxtTrai[inf]->text(), QString());
+    EXPECT_EQ(machine->TxtTrai[big]->text(), QStringLiteral("3.4E+38"));
+    EXPECT_EQ(BackColorOf(machine->TxtTrai[nan]), RequiredColor);
+    EXPECT_EQ(BackColorOf(machine->TxtTrai[inf]), RequiredColor);
+    EXPECT_EQ(BackColorOf(machine->TxtTrai[big]), WindowBackColor);
+    EXPECT_EQ(Job().EnteredMask & ((1 << nan) | (1 << inf)), 0);
+
+    // OK goes no further: the empty box refuses to be left, or the items are asked for.
+    Press(machine->CmdOk);
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].title, QStringLiteral("Input error"));
+    answers.Clear();
+    EXPECT_TRUE(std::isnan(Job().Input.MachineData[nan]));
+    EXPECT_TRUE(machine->isVisible());
+
+    // Entered, they are stored; the large value goes through as it was read.
+    TypeAndTab(machine->TxtTrai[nan], QStringLiteral("2"));
+    TypeAndTab(machine->TxtTrai[inf], QStringLiteral("3"));
+    Press(machine->CmdOk);
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_EQ(Job().Input.MachineData[nan], 2.0f);
+    EXPECT_EQ(Job().Input.MachineData[inf], 3.0f);
+    EXPECT_EQ(Job().Input.MachineData[big], 3.4E+38f);
 }
 
 } // namespace
