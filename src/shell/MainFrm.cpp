@@ -13,6 +13,7 @@
 #include "job/JobState.h"
 #include "job/RecentFiles.h"
 #include "platform/NamedControls.h"
+#include "platform/OptionButton.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
 #include "frame/ScreenRegistry.h"
@@ -71,10 +72,10 @@ MainFrm::MainFrm() : WizardForm(QString(ScreenName::MainFrm))
     FrmDrv = new QGroupBox(QStringLiteral("Drive(Ctrl+D)"), f);
     FrmDrv->setObjectName(QStringLiteral("FrmDrv"));
     plat::Place(FrmDrv, 960, 5880, 4575, 735);
-    Optinv = new OptionButton(QStringLiteral("Inverter"), FrmDrv);
+    Optinv = new plat::OptionButton(QStringLiteral("Inverter"), FrmDrv);
     Optinv->setObjectName(QStringLiteral("Optinv"));
     plat::Place(Optinv, 360, 330, 1695, 285);
-    Optsrv = new OptionButton(QStringLiteral("Servo system"), FrmDrv);
+    Optsrv = new plat::OptionButton(QStringLiteral("Servo system"), FrmDrv);
     Optsrv->setObjectName(QStringLiteral("Optsrv"));
     plat::Place(Optsrv, 2280, 330, 2055, 285);
     connect(Optinv, &QAbstractButton::clicked, this, [this] {
@@ -154,7 +155,7 @@ void MainFrm::SelectPicture(int k)
         OptImg[i]->setChecked(i == k);
 }
 
-void MainFrm::SelectDrive(OptionButton* option)
+void MainFrm::SelectDrive(plat::OptionButton* option)
 {
     Optinv->setChecked(option == Optinv);
     Optsrv->setChecked(option == Optsrv);
