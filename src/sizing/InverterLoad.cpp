@@ -6,6 +6,7 @@
 #include "job/JobState.h"
 #include "sizing/CalcVars.h"
 #include "sizing/Kinematics.h"
+#include "sizing/SingleValue.h"
 #include "sizing/SizingConstants.h"
 
 namespace {
@@ -77,11 +78,19 @@ Incline InclineOf(const JobInputRec& in)
     return {std::sin(static_cast<double>(theta)), std::cos(static_cast<double>(theta))};
 }
 
-// The motoring/load-driven switch: the tested product is rounded to float
-// before it meets the counterweight.
-bool AtLeast(double product, float wc)
+// The test masses A = (sin + mu cos) x mass1 and B = (sin - mu cos) x mass2 of
+// the motoring/load-driven switches, rounded to float before they meet the
+// counterweight; the rounded values are the ones the torque formulas take, so
+// that the formula and its switch see one number. Nothing when a product lies
+// beyond a Single's range.
+struct TestMasses {
+    std::optional<float> A;
+    std::optional<float> B;
+    bool Ok() const { return A.has_value() && B.has_value(); }
+};
+TestMasses TestMassesOf(const Incline& th, double mu, double mass1, double mass2)
 {
-    return static_cast<float>(product) >= wc;
+    return {SingleOf((th.Sin + mu * th.Cos) * mass1), SingleOf((th.Sin - mu * th.Cos) * mass2)};
 }
 
 // Motor speeds, kept in CalcNmax; false when they could not be converted (then
@@ -118,7 +127,7 @@ float TwoWayMagnitude(float tl1, float tl2)
 // TL1 and TL2 to the working values and LiftTorque / LowerTorque, HoldTorque 0.
 // Not computed: all of them 0, so no earlier job's torques stand beside a TL
 // that has no value.
-void StoreLiftPair(JobState& job, CalcVars& cv, bool ok, double tl1, double tl2)
+bool StoreLiftPair(JobState& job, CalcVars& cv, bool ok, double tl1, double tl2)
 {
     JobResultRec& res = job.Result;
     cv.CalcTL1 = ok ? static_cast<float>(tl1) : 0.0f;
@@ -126,6 +135,7 @@ void StoreLiftPair(JobState& job, CalcVars& cv, bool ok, double tl1, double tl2)
     res.LiftTorque = cv.CalcTL1;
     res.LowerTorque = cv.CalcTL2;
     res.HoldTorque = 0.0f;
+    return ok;
 }
 
 // The tail of every machine procedure: TL and JL to the working values and
@@ -176,15 +186,18 @@ bool CalcInvCarrierCarLoad(JobState& job, CalcVars& cv)
     std::optional<float> tl, jl;
 
     if (Inclined(in)) {
-        const Incline th = InclineOf(in);
-        const double a = (th.Sin + mu * th.Cos) * mass;
-        const double b = (th.Sin - mu * th.Cos) * mass;
-        const double lift = (a - wc) * InvGravity981;
-        const double tl1 = AtLeast(a, ItemF(in, 7)) ? div(lift, eta) * r * i : lift * eta * r * i;
-        const double down = ((mu * th.Cos - th.Sin) * mass + wc) * InvGravity981;
-        const double tl2 = AtLeast(b, ItemF(in, 7)) ? down * eta * r * i : div(down, eta) * r * i;
-        StoreLiftPair(job, cv, div.Ok, tl1, tl2);
-        tl = IfOk(div.Ok, ThreeWayMagnitude(cv.CalcTL1, cv.CalcTL2, cv.CalcTL3));
+        const TestMasses t = TestMassesOf(InclineOf(in), mu, mass, mass);
+        double tl1 = 0, tl2 = 0;
+        if (t.Ok()) {
+            const float wcF = ItemF(in, 7);
+            const double lift = (*t.A - wc) * InvGravity981;
+            tl1 = *t.A >= wcF ? div(lift, eta) * r * i : lift * eta * r * i;
+            // (mu cos - sin) x (W + W0) + Wc is Wc - B.
+            const double down = (wc - *t.B) * InvGravity981;
+            tl2 = *t.B >= wcF ? down * eta * r * i : div(down, eta) * r * i;
+        }
+        const bool ok = StoreLiftPair(job, cv, div.Ok && t.Ok(), tl1, tl2);
+        tl = IfOk(ok, ThreeWayMagnitude(cv.CalcTL1, cv.CalcTL2, cv.CalcTL3));
         jl = static_cast<float>(inertia);
     } else if (!speedsOk) {
         // The speed test decides both values; without speeds neither has one.
@@ -224,17 +237,16 @@ bool CalcInvLiftLoad(JobState& job, CalcVars& cv)
     bool inertiaZero = false;
 
     if (Inclined(in)) {
-        const Incline th = InclineOf(in);
-        const double up = w1 + w0;
-        const double dn = w2 + w0;
-        const double a = (th.Sin + mu * th.Cos) * up;
-        const double b = (th.Sin - mu * th.Cos) * dn;
-        const double lift = (a - wc) * InvGravity981;
-        const double tl1 = AtLeast(a, wcF) ? div(lift, eta) * r * i : lift * eta * r * i;
-        const double down = ((mu * th.Cos - th.Sin) * dn + wc) * InvGravity981;
-        const double tl2 = AtLeast(b, wcF) ? down * eta * r * i : div(down, eta) * r * i;
-        StoreLiftPair(job, cv, div.Ok, tl1, tl2);
-        tl = IfOk(div.Ok, ThreeWayMagnitude(cv.CalcTL1, cv.CalcTL2, cv.CalcTL3));
+        const TestMasses t = TestMassesOf(InclineOf(in), mu, w1 + w0, w2 + w0);
+        double tl1 = 0, tl2 = 0;
+        if (t.Ok()) {
+            const double lift = (*t.A - wc) * InvGravity981;
+            tl1 = *t.A >= wcF ? div(lift, eta) * r * i : lift * eta * r * i;
+            const double down = (wc - *t.B) * InvGravity981;
+            tl2 = *t.B >= wcF ? down * eta * r * i : div(down, eta) * r * i;
+        }
+        const bool ok = StoreLiftPair(job, cv, div.Ok && t.Ok(), tl1, tl2);
+        tl = IfOk(ok, ThreeWayMagnitude(cv.CalcTL1, cv.CalcTL2, cv.CalcTL3));
     } else {
         double tl1 = 0.0, tl2 = 0.0;
         if (!speedsOk) {
@@ -246,18 +258,23 @@ bool CalcInvLiftLoad(JobState& job, CalcVars& cv)
             // The bracket holds mu x mass less the counterweight: that is the
             // formula of this construction (and the page prints it so). The
             // switch is the mass sum, formed in float as the page forms it,
-            // against the counterweight.
-            const bool liftMotoring = static_cast<float>(w1 + w0) >= wcF;
-            const bool downLoadDriven = static_cast<float>(w2 + w0) >= wcF;
-            const double liftTerm = c * (mu * (w1 + w0) - wc) * InvGravity;
-            tl1 = liftMotoring ? div(liftTerm, eta) : liftTerm * eta;
-            const double downTerm = c * (mu * (w2 + w0) - wc) * InvGravity;
-            tl2 = -(downLoadDriven ? downTerm * eta : div(downTerm, eta));
+            // against the counterweight, and that float sum is the mass the
+            // torque takes.
+            const std::optional<float> up = SingleOf(w1 + w0);
+            const std::optional<float> dn = SingleOf(w2 + w0);
+            if (up && dn) {
+                const double liftTerm = c * (mu * *up - wc) * InvGravity;
+                tl1 = *up >= wcF ? div(liftTerm, eta) : liftTerm * eta;
+                const double downTerm = c * (mu * *dn - wc) * InvGravity;
+                tl2 = -(*dn >= wcF ? downTerm * eta : div(downTerm, eta));
+            } else {
+                div.Ok = false;
+            }
         }
-        StoreLiftPair(job, cv, div.Ok, tl1, tl2);
+        const bool ok = StoreLiftPair(job, cv, div.Ok, tl1, tl2);
         cv.CalcTL3 = 0.0f;
         // The larger of the two keeps its sign.
-        if (div.Ok)
+        if (ok)
             tl = Mag(cv.CalcTL2) >= Mag(cv.CalcTL1) ? cv.CalcTL2 : cv.CalcTL1;
     }
 
@@ -367,15 +384,18 @@ bool CalcInvBallScrewLoad(JobState& job, CalcVars& cv)
     Divider div = EtaDivider(cv.CalcEta);
     std::optional<float> tl;
     if (Inclined(in)) {
-        const Incline th = InclineOf(in);
-        const double a = (th.Sin + mu * th.Cos) * mass;
-        const double b = (th.Sin - mu * th.Cos) * mass;
-        const double lift = (a - wc + f) * InvGravity / TwoPi;
-        const double tl1 = (AtLeast(a, ItemF(in, 10)) ? div(lift, eta) : lift * eta) * bp / 1000.0 * i;
-        const double down = (-(b - wc) - f) * InvGravity / TwoPi;
-        const double tl2 = (AtLeast(b, ItemF(in, 10)) ? down * eta : div(down, eta)) * bp / 1000.0 * i;
-        StoreLiftPair(job, cv, div.Ok, tl1, tl2);
-        tl = IfOk(div.Ok, TwoWayMagnitude(cv.CalcTL1, cv.CalcTL2));
+        const TestMasses t = TestMassesOf(InclineOf(in), mu, mass, mass);
+        double tl1 = 0, tl2 = 0;
+        if (t.Ok()) {
+            const float wcF = ItemF(in, 10);
+            // The load force takes no part in the switch.
+            const double lift = (*t.A - wc + f) * InvGravity / TwoPi;
+            tl1 = (*t.A >= wcF ? div(lift, eta) : lift * eta) * bp / 1000.0 * i;
+            const double down = (-(*t.B - wc) - f) * InvGravity / TwoPi;
+            tl2 = (*t.B >= wcF ? down * eta : div(down, eta)) * bp / 1000.0 * i;
+        }
+        const bool ok = StoreLiftPair(job, cv, div.Ok && t.Ok(), tl1, tl2);
+        tl = IfOk(ok, TwoWayMagnitude(cv.CalcTL1, cv.CalcTL2));
     } else {
         const double v = div((mass * mu + f) * InvGravity, eta * TwoPi) * bp / 1000.0 * i;
         tl = IfOk(div.Ok, v);
@@ -401,15 +421,17 @@ bool CalcInvConveyorLoad(JobState& job, CalcVars& cv)
     Divider div = EtaDivider(cv.CalcEta);
     std::optional<float> tl;
     if (Inclined(in)) {
-        const Incline th = InclineOf(in);
-        const double a = (th.Sin + mu * th.Cos) * w;
-        const double b = (th.Sin - mu * th.Cos) * w;
-        const double lift = (a - wc) * InvGravity;
-        const double tl1 = (AtLeast(a, ItemF(in, 6)) ? div(lift, eta) : lift * eta) * r * i;
-        const double down = -(b - wc) * InvGravity;
-        const double tl2 = (AtLeast(b, ItemF(in, 6)) ? down * eta : div(down, eta)) * r * i;
-        StoreLiftPair(job, cv, div.Ok, tl1, tl2);
-        tl = IfOk(div.Ok, TwoWayMagnitude(cv.CalcTL1, cv.CalcTL2));
+        const TestMasses t = TestMassesOf(InclineOf(in), mu, w, w);
+        double tl1 = 0, tl2 = 0;
+        if (t.Ok()) {
+            const float wcF = ItemF(in, 6);
+            const double lift = (*t.A - wc) * InvGravity;
+            tl1 = (*t.A >= wcF ? div(lift, eta) : lift * eta) * r * i;
+            const double down = -(*t.B - wc) * InvGravity;
+            tl2 = (*t.B >= wcF ? down * eta : div(down, eta)) * r * i;
+        }
+        const bool ok = StoreLiftPair(job, cv, div.Ok && t.Ok(), tl1, tl2);
+        tl = IfOk(ok, TwoWayMagnitude(cv.CalcTL1, cv.CalcTL2));
     } else {
         tl = IfOk(true, div(r * w * mu * InvGravity, eta) * i);
         if (!div.Ok)
