@@ -70,7 +70,7 @@ TEST_F(MachineScreenTest, TheChosenWayDecidesWhatOkNeeds)
 TEST_F(MachineScreenTest, SprocketDiameterAndWidthComeFromTheChainSize)
 {
     MachineScreen* s = Open(MachineChain, 2);
-    EXPECT_EQ(s->TxtTrai[0]->text(), QStringLiteral("60.64")); // nothing computed at load
+    EXPECT_EQ(s->TxtTrai[0]->text(), QStringLiteral("30.31904")); // the catalogue default, #25 at 15 teeth
     Choose(s->CmbTrai[0], 3); // "#50"
     EXPECT_EQ(Job().Input.MaterialIndex[0], 3);
     EXPECT_TRUE(s->OptTrai[1]->isChecked());

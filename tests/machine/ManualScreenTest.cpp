@@ -119,7 +119,7 @@ TEST_F(ManualScreen, OpensWithTheCatalogueItemsAndHorizontalChosen)
             EXPECT_EQ(form_->LblTrai[k]->text(), QString::fromLatin1(captions[k])) << k;
             EXPECT_EQ(form_->TxtTrai[k]->text(), QString::fromLatin1(defaults[k])) << k;
         }
-        EXPECT_EQ(form_->LblUnit[0]->text(), QString::fromUtf8("x10^-4 kg·m＾2"));
+        EXPECT_EQ(form_->LblUnit[0]->text(), QString::fromUtf8("kg·cm＾2"));
         EXPECT_EQ(form_->LblUnit[2]->text(), QString::fromUtf8("N·m"));
         EXPECT_EQ(form_->LblUnit[5]->text(), "r/min");
         // The single load torque is headed by "Load torque" instead of its caption.
