@@ -137,6 +137,9 @@ void MainFrm::OnLoad()
     hover_ = -1;
     drive_ = -1;
     job.DialogDir = ProgramFolder() + QStringLiteral("/data");
+    // The open and save dialogs start in the data folder; a program folder without one gets it
+    // (where it can't be made, the dialogs start wherever the platform puts them).
+    QDir().mkpath(job.DialogDir);
     CmnDlg.InitDir = job.DialogDir;
     job.RecentOpen = false;
     MarkUnitMenu(this);
