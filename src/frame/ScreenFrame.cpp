@@ -77,12 +77,18 @@ WizardForm::WizardForm(const QString& name)
     FrmHelp = new QFrame(Client());
     FrmHelp->setObjectName(QStringLiteral("FrmHelp"));
     FrmHelp->setFrameShape(QFrame::NoFrame);
-    FrmHelp->setAutoFillBackground(true);
+    // The tip's colours are the tip roles of the tip palette (its window role is the window's
+    // grey), on the frame and on its label.
     FrmHelp->setPalette(QToolTip::palette());
+    FrmHelp->setBackgroundRole(QPalette::ToolTipBase);
+    FrmHelp->setAutoFillBackground(true);
     plat::Place(FrmHelp, 1080, 0, 975, 255);
     LblHelp = new QLabel(FrmHelp);
     LblHelp->setObjectName(QStringLiteral("LblHelp"));
     LblHelp->setPalette(QToolTip::palette());
+    LblHelp->setBackgroundRole(QPalette::ToolTipBase);
+    LblHelp->setForegroundRole(QPalette::ToolTipText);
+    LblHelp->setAutoFillBackground(true);
     plat::Place(LblHelp, 15, 15, 945, 225);
     FrmHelp->hide();
 

@@ -6,11 +6,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+#include <map>
 
 #include "platform/Twips.h"
 #include "frame/FrmVer.h"
 
 using namespace shelltest;
+
+inline void PrintTo(const QColor& c, std::ostream* os)
+{
+    *os << c.name().toStdString();
+}
 
 namespace {
 
@@ -278,6 +287,35 @@ TEST_F(FrameTest, UnitsTipOverTheInitializationMenu)
     PutMouse(screen, 500, 600);
     main->Timer.Tick();
     EXPECT_EQ(screen->LblHelp->text(), QStringLiteral("MKS units"));
+}
+
+// The colour that most of the pixels of the widget's area show on the window's picture.
+QColor MostOfTheArea(QWidget* window, QWidget* widget)
+{
+    const QImage picture = window->grab().toImage();
+    const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    auto most = std::max_element(counts.begin(), counts.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor(most->first);
+}
+
+TEST_F(FrameTest, UnitsTipIsDrawnInTheTipColours)
+{
+    MainFrm* main = ShowMain();
+    PutMouse(main, 1500, 400);
+    main->Timer.Tick();
+    ASSERT_TRUE(main->LblHelp->isVisible());
+    Settle();
+    const QPalette tip = QToolTip::palette();
+    ASSERT_NE(tip.color(QPalette::ToolTipBase), main->palette().color(QPalette::Window));
+    // Not loose text on the window's grey: the tip and its label show the tip's background.
+    EXPECT_EQ(MostOfTheArea(main, main->FrmHelp), tip.color(QPalette::ToolTipBase));
+    EXPECT_EQ(MostOfTheArea(main, main->LblHelp), tip.color(QPalette::ToolTipBase));
+    EXPECT_EQ(main->LblHelp->palette().color(main->LblHelp->foregroundRole()), tip.color(QPalette::ToolTipText));
 }
 
 TEST_F(FrameTest, CenterContentRoundsHalvesToEven)
