@@ -331,10 +331,16 @@ void CenterContent(WizardForm* form)
 {
     if (!form)
         return;
+    // The frame is a child of the content area, which lies below the menu bar and has no title
+    // bar or border of the outer window above it: the frame is centred in that area, measured
+    // as the area itself and not as the outer window (whose height counts the window manager's
+    // title bar where there is one, and the menu bar).
     const double frameW = plat::ToTwipsX(form->Frm1->width());
     const double frameH = plat::ToTwipsY(form->Frm1->height());
-    const int top = RoundHalfEven((form->Height() - frameH) / 2) + 360;
-    const int left = RoundHalfEven((form->Width() - frameW) / 2);
+    const double areaW = plat::ToTwipsX(form->Client()->width());
+    const double areaH = plat::ToTwipsY(form->Client()->height());
+    const int top = RoundHalfEven((areaH - frameH) / 2);
+    const int left = RoundHalfEven((areaW - frameW) / 2);
     form->Frm1->move(plat::ToPixelsX(left), plat::ToPixelsY(top));
     Job().WindowMaximized = form->WindowState() != plat::FormState::Normal;
 }

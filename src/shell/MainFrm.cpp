@@ -111,8 +111,9 @@ MainFrm::MainFrm() : WizardForm(QString(ScreenName::MainFrm))
     Timer.SetInterval(500);
     Timer.SetHandler([] { UpdateUnitHelp(); });
 
-    // Room for the pictures and the buttons; the frame is centred in the window.
-    SetContentSize(10815, 8130);
+    // The pictures and the buttons (480 to 6615 down) with as much room below as above; the
+    // frame is centred in the window.
+    SetContentSize(10815, 7095);
     resize(plat::ToPixelsX(11295), plat::ToPixelsY(7620));
 }
 
