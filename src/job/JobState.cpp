@@ -110,4 +110,11 @@ void ClearJobSteps(JobState& job)
 {
     job.InputDoneFlags = 0;
     job.Report = ReportPageRec{};
+    // The pulleys belong to the job they were entered for: a new job starts with none, so a
+    // Back from an untouched pulley screen chooses "Not apply" and no earlier pulley can enter
+    // the load inertia.
+    job.Input.PulleyApply = false;
+    job.Input.PulleyUsed.fill(false);
+    job.Result.PulleyJ1 = 0;
+    job.Result.PulleyJ2 = 0;
 }

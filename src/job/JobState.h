@@ -262,7 +262,8 @@ struct JobState {
 // The one program-wide job state.
 JobState& Job();
 
-// A new job's steps (New, another construction or drive): no step stored yet, and no report
-// page of the job before, so that a job file never carries another job's report rows. The
+// A new job's steps (New, another construction or drive): no step stored yet, no report page
+// and no pulley of the job before (the pulley columns unused, PulleyApply False, no pulley
+// inertia), so that a job file never carries another job's report rows or pulleys. The
 // customer and person records stay, for the next customer data screen to offer them.
 void ClearJobSteps(JobState& job = Job());

@@ -29,7 +29,7 @@ constexpr int CaptionLeft = 240;
 constexpr int CaptionWidth = 3000;
 constexpr int BoxLeft = 3360;
 constexpr int BoxWidth = 1455;
-constexpr int BoxHeight = 315;
+constexpr int BoxHeight = 345;
 constexpr int UnitLeft = 4920;
 constexpr int UnitWidth = 2880;
 
@@ -77,8 +77,8 @@ FrmManual::FrmManual() : MachineScreen(QString(ScreenName::FrmManual))
     auto makeItem = [this](int k, QWidget* parent, int top) {
         LblTrai[k] = MakeLabel(QStringLiteral("LblTrai%1").arg(k), QString(), parent);
         plat::Place(LblTrai[k], CaptionLeft, top + 45, CaptionWidth, 255);
-        TxtTrai[k] = new QLineEdit(parent);
-        TxtTrai[k]->setObjectName(QStringLiteral("TxtTrai%1").arg(k));
+        // No typing limit: the load inertia's range reaches 1E+07.
+        TxtTrai[k] = NewItemBox(parent, 0, QStringLiteral("TxtTrai%1").arg(k));
         plat::Place(TxtTrai[k], BoxLeft, top, BoxWidth, BoxHeight);
         LblUnit[k] = MakeLabel(QStringLiteral("LblUnit%1").arg(k), QString(), parent);
         plat::Place(LblUnit[k], UnitLeft, top + 45, UnitWidth, 255);

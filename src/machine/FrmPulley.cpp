@@ -44,11 +44,12 @@ const float RowMin[5] = {0.00001f, 0, 0.00001f, 0, 1};
 const char* const Materials[4] = {"Iron : 7850", "Copper : 8960", "Aluminum :2700", "Polyacetal :1430"};
 
 // The layout, in twips: the caption column, the two value columns and the rows (the
-// material choice lies between the width and the mass).
+// material choice lies between the width and the mass). A column is as wide as its material
+// list needs to show its longest entry whole ("Polyacetal :1430" with the list's arrow).
 constexpr int CaptionLeft = 2160;
 constexpr int CaptionWidth = 3480;
-constexpr int ColumnLeft[2] = {5880, 7680};
-constexpr int BoxWidth = 1455;
+constexpr int ColumnLeft[2] = {5880, 8040};
+constexpr int BoxWidth = 1815;
 constexpr int BoxHeight = 315;
 constexpr int OptionWidth = 270;
 constexpr int RowTop[5] = {720, 1140, 1560, 2880, 3300};
@@ -202,23 +203,23 @@ FrmPulley::FrmPulley()
     FrmInput1 = new QFrame(f);
     FrmInput1->setObjectName(QStringLiteral("FrmInput1"));
     FrmInput1->setFrameShape(QFrame::Box);
-    plat::Place(FrmInput1, 120, 4200, 6360, 615);
+    plat::Place(FrmInput1, 120, 4200, 7080, 615);
     LblInputMsg = new QLabel(FrmInput1);
     LblInputMsg->setObjectName(QStringLiteral("LblInputMsg"));
-    plat::Place(LblInputMsg, 120, 180, 4860, 255);
+    plat::Place(LblInputMsg, 120, 180, 5580, 255);
     CmdInit = new QPushButton(QStringLiteral("Initialization"), FrmInput1);
     CmdInit->setObjectName(QStringLiteral("CmdInit"));
-    plat::Place(CmdInit, 5040, 105, 1215, 405);
+    plat::Place(CmdInit, 5760, 105, 1215, 405);
     FrmInput1->hide();
 
     CmdOk = new QPushButton(QStringLiteral("OK"), f);
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
     CmdOk->setAutoDefault(true);
-    plat::Place(CmdOk, 6720, 4260, 1215, 495);
+    plat::Place(CmdOk, 7440, 4260, 1215, 495);
     CmdCancel = new QPushButton(QStringLiteral("Back"), f);
     CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
     CmdCancel->setAutoDefault(true);
-    plat::Place(CmdCancel, 8040, 4260, 1215, 495);
+    plat::Place(CmdCancel, 8760, 4260, 1215, 495);
     // Initialization and Back leave the box being left unchecked.
     plat::SetCausesValidation(CmdInit, false);
     plat::SetCausesValidation(CmdCancel, false);
@@ -246,8 +247,8 @@ FrmPulley::FrmPulley()
     chain(CmdOk);
     chain(CmdCancel);
 
-    Frm1->resize(plat::ToPixelsX(9270), plat::ToPixelsY(4920));
-    resize(plat::ToPixelsX(9630), plat::ToPixelsY(5520));
+    Frm1->resize(plat::ToPixelsX(9990), plat::ToPixelsY(4920));
+    resize(plat::ToPixelsX(10350), plat::ToPixelsY(5520));
 }
 
 FrmPulley::~FrmPulley() = default;

@@ -37,6 +37,20 @@ void ShowHint(MachineScreen* s, const QString& what)
         s->FrmInput1->show();
 }
 
+// Whether catalogue slot `slot` of the job gives a range a value can be checked against. A
+// job file without a drive (a file of the stamp and zeros) names no catalogue record: every
+// box would read the range "0 - 0" and refuse even an empty text, so that no button that
+// checks the box, Back included, could be reached. Such a box is not checked; every box with
+// a readable range is.
+bool SlotRangeUsable(int slot)
+{
+    const JobState& job = Job();
+    InputItemRec rec;
+    return IsDriveKind(job.Input.DriveKind) &&
+           ReadInputItem(job.Input.DriveKind, job.Input.MachineType, static_cast<int16_t>(slot), &rec) &&
+           rec.MinValue <= rec.MaxValue;
+}
+
 } // namespace
 
 void ShowItemRange(int k)
@@ -104,11 +118,27 @@ bool ValidateInputItem(MachineScreen* screen, int k)
     if (!screen || k < 0 || k >= MaxMachineItems || !screen->TxtTrai[k])
         return true;
     QLineEdit* box = screen->TxtTrai[k];
+    if (!SlotRangeUsable(k))
+        return true;
     if (!ValidateInputRange(box)) {
         SelectAllText(box);
         return false;
     }
     SetBackColor(box, WindowBackColor);
     Job().EnteredMask |= ItemMaskBit(k);
+    return true;
+}
+
+bool ValidateDensity(MachineScreen* screen, int j)
+{
+    if (!screen || j < 0 || j >= MaxMaterials || !screen->TxtCmbTrai[j])
+        return true;
+    if (!SlotRangeUsable(Job().Input.ItemCount + j))
+        return true;
+    QLineEdit* box = screen->TxtCmbTrai[j];
+    if (!ValidateInputRange(box)) {
+        SelectAllText(box);
+        return false;
+    }
     return true;
 }

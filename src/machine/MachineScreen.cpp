@@ -112,6 +112,26 @@ float BoxValue(const QLineEdit* box)
     return v;
 }
 
+QLineEdit* NewItemBox(QWidget* parent, int maxLength, const QString& name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (maxLength > 0)
+        box->setProperty("TypedMaxLength", maxLength);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(12);
+    box->setFont(font);
+    return box;
+}
+
+void SetBoxText(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    if (!box->hasFocus())
+        box->setCursorPosition(0);
+}
+
 MachineScreen::MachineScreen(const QString& name) : WizardForm(name) {}
 
 MachineScreen::~MachineScreen() = default;
@@ -198,16 +218,12 @@ void MachineScreen::WireMaterial(int j)
     QLineEdit* box = TxtCmbTrai[j];
     auto* nb = new NumericBox(box);
     nb->SetOnFocusIn([j] { ShowDensityRange(j); });
+    nb->SetCheck([this, j] { return ValidateDensity(this, j); });
     nb->SetOnValidated([this](bool ok) {
         if (ok)
             HideHint(this);
     });
-    AddEnterCheck(box, [box] {
-        const bool ok = ValidateInputRange(box);
-        if (!ok)
-            SelectAllText(box);
-        return ok;
-    });
+    AddEnterCheck(box, [this, j] { return ValidateDensity(this, j); });
     // Choosing an entry takes the density from the list.
     connect(CmbTrai[j], &QComboBox::activated, this, [this, j](int) { SetOptionByCode(OptCmb[2 * j]); });
     // Clicking into the density box chooses "Others" and leaves the focus there.

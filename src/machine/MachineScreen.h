@@ -148,6 +148,10 @@ void InitGearRatioBoxes();
 // The range check of item box k with the bookkeeping: a pass gives the box the normal colour
 // and sets bit k of EnteredMask; a refusal selects the box's text.
 bool ValidateInputItem(MachineScreen* screen, int k);
+// The range check of density box j; a refusal selects the box's text.
+bool ValidateDensity(MachineScreen* screen, int j);
+// Item and density boxes whose catalogue slot gives no usable range (a job without a drive)
+// pass unchecked, so that such a screen never keeps the user from leaving it.
 
 // The counts clamped to what the screen can hold, so a job with odd counts can't reach
 // outside the control arrays or the records.
@@ -162,6 +166,14 @@ int32_t ItemMaskBit(int k);
 
 // The value of a box: its text as a single-precision number (0 when it is no number).
 float BoxValue(const QLineEdit* box);
+
+// A value box as every machine screen has it: right-aligned, Arial 12, taking at most
+// `maxLength` typed characters (0: no limit). The limit is on typing only: texts the screen
+// writes itself (a computed diameter) stay whole.
+QLineEdit* NewItemBox(QWidget* parent, int maxLength, const QString& name);
+// Writes a text into a box; a box without the focus shows the start of it, as after any
+// box's text set by code, so that a long computed value shows its whole part.
+void SetBoxText(QLineEdit* box, const QString& text);
 
 // The material list entries, by MaterialIndex.
 inline constexpr std::array<const char*, 4> MaterialEntries = {"Iron:7850", "Copper:8960",

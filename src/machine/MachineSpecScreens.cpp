@@ -89,17 +89,6 @@ QLabel* NewLabel(const QString& text, QWidget* parent, const char* name = nullpt
     return l;
 }
 
-QLineEdit* NewBox(QWidget* parent, int maxLength, const QString& name)
-{
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
-    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // A limit on typing only: texts the screen writes itself (a computed diameter) stay whole.
-    b->setProperty("TypedMaxLength", maxLength);
-    b->setFont(ArialFont(12));
-    return b;
-}
-
 void SetRed(QLabel* l)
 {
     QPalette pal = l->palette();
@@ -238,7 +227,7 @@ void MachineSpecScreen::BuildItems()
         LblTrai[k] = NewLabel(QString::fromUtf8(spec_.items[k].caption), parent);
         LblTrai[k]->setObjectName(QStringLiteral("LblTrai_%1").arg(k));
         LblTrai[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        TxtTrai[k] = NewBox(parent, 7, QStringLiteral("TxtTrai_%1").arg(k));
+        TxtTrai[k] = NewItemBox(parent, 7, QStringLiteral("TxtTrai_%1").arg(k));
         LblUnit[k] = NewLabel(QString::fromUtf8(spec_.items[k].unit), parent);
         LblUnit[k]->setObjectName(QStringLiteral("LblUnit_%1").arg(k));
         if (k == spec_.gearItem) {
@@ -246,10 +235,10 @@ void MachineSpecScreen::BuildItems()
             // holds the ratio.
             TxtTrai[k]->hide();
             TxtTrai[k]->setEnabled(false);
-            TxtGDTrai[0] = NewBox(Frm1, 4, QStringLiteral("TxtGDTrai_0"));
+            TxtGDTrai[0] = NewItemBox(Frm1, 4, QStringLiteral("TxtGDTrai_0"));
             auto* slash = new SlashLine(Frm1);
             slash->setObjectName(QStringLiteral("Line1"));
-            TxtGDTrai[1] = NewBox(Frm1, 4, QStringLiteral("TxtGDTrai_1"));
+            TxtGDTrai[1] = NewItemBox(Frm1, 4, QStringLiteral("TxtGDTrai_1"));
             WireGearBoxes(k);
             continue;
         }
@@ -308,7 +297,7 @@ void MachineSpecScreen::BuildMaterials()
         OptCmb[2 * j + 1] = new QRadioButton(QStringLiteral("Others"), FraCmb[j]);
         OptCmb[2 * j + 1]->setObjectName(QStringLiteral("OptCmb_%1").arg(2 * j + 1));
         plat::Place(OptCmb[2 * j + 1], 120, 620, 900, 280);
-        TxtCmbTrai[j] = NewBox(FraCmb[j], 7, QStringLiteral("TxtCmbTrai_%1").arg(j));
+        TxtCmbTrai[j] = NewItemBox(FraCmb[j], 7, QStringLiteral("TxtCmbTrai_%1").arg(j));
         plat::Place(TxtCmbTrai[j], 1020, 590, 860, BoxHeight);
         LblCmbUnit[j] = NewLabel(QStringLiteral("kg/m^3"), FraCmb[j]);
         LblCmbUnit[j]->setObjectName(QStringLiteral("LblCmbUnit_%1").arg(j));
@@ -407,16 +396,9 @@ void MachineSpecScreen::ArrangeForDrive()
             QWidget::setTabOrder(previous, w);
         previous = w;
     };
-    if (Frm) {
-        chain(TxtTrai[0]);
-        if (spec_.ways == DiameterWays::Pinion) {
-            chain(TxtTrai[1]);
-            chain(TxtTrai[2]);
-        } else {
-            chain(CmbTrai[0]);
-            chain(TxtTrai[1]);
-        }
-    }
+    // The item column first, top to bottom: its first box takes the focus when the screen
+    // opens, as on every machine screen. On the diameter screens the "Moved distance" frame
+    // follows; a box there would choose its input way merely by receiving that first focus.
     for (size_t r = 0; r < rows.size(); ++r) {
         const int k = rows[r];
         if (k == EmptyRow)
@@ -428,8 +410,22 @@ void MachineSpecScreen::ArrangeForDrive()
         } else {
             chain(TxtTrai[k]);
         }
+        // The note stands at the left end of the caption column, apart from the right-aligned
+        // caption, so that the two never read as one text.
         if (k == spec_.counterWeightItem && LblCntWt)
-            plat::Place(LblCntWt, ItemLabelX + 240, ItemTop(int(r)) + LabelDrop, 1600, LabelHeight);
+            plat::Place(LblCntWt, ItemLabelX, ItemTop(int(r)) + LabelDrop, 1600, LabelHeight);
+    }
+    if (Frm) {
+        chain(OptTrai[0]);
+        chain(TxtTrai[0]);
+        chain(OptTrai[1]);
+        if (spec_.ways == DiameterWays::Pinion) {
+            chain(TxtTrai[1]);
+            chain(TxtTrai[2]);
+        } else {
+            chain(CmbTrai[0]);
+            chain(TxtTrai[1]);
+        }
     }
     if (LblCntWt) {
         const bool shown = std::find(rows.begin(), rows.end(), spec_.counterWeightItem) != rows.end();

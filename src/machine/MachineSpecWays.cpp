@@ -67,11 +67,11 @@ void MachineSpecScreen::PinionItemChanged(int k)
         return;
     double m = 0, z = 0;
     if (!ParseNumber(module, &m) || !ParseNumber(teeth, &z)) {
-        TxtTrai[0]->setText(QStringLiteral("0"));
+        SetBoxText(TxtTrai[0], QStringLiteral("0"));
         return;
     }
     const double d = z * m;
-    TxtTrai[0]->setText(std::isfinite(d) ? NumText(d) : QStringLiteral("0"));
+    SetBoxText(TxtTrai[0], std::isfinite(d) ? NumText(d) : QStringLiteral("0"));
 }
 
 void MachineSpecScreen::SprocketItemChanged(int k)
@@ -83,12 +83,12 @@ void MachineSpecScreen::SprocketItemChanged(int k)
         return;
     double z = 0;
     if (!ParseNumber(TxtTrai[1]->text(), &z)) {
-        TxtTrai[0]->setText(QStringLiteral("0"));
+        SetBoxText(TxtTrai[0], QStringLiteral("0"));
         return;
     }
     const double d = z * double(ChainPitch(size)) / SizingPi;
-    TxtTrai[0]->setText(std::isfinite(d) ? NumText(d) : QStringLiteral("0"));
-    TxtTrai[2]->setText(NumText(ChainWidth(size)));
+    SetBoxText(TxtTrai[0], std::isfinite(d) ? NumText(d) : QStringLiteral("0"));
+    SetBoxText(TxtTrai[2], NumText(ChainWidth(size)));
 }
 
 void MachineSpecScreen::ChainSize_Click()
@@ -99,11 +99,11 @@ void MachineSpecScreen::ChainSize_Click()
     job.Input.MaterialIndex[0] = static_cast<int16_t>(size);
     double z = 0;
     if (size < 0 || size >= ChainSizeCount || !ParseNumber(TxtTrai[1]->text(), &z)) {
-        TxtTrai[0]->setText(QStringLiteral("0"));
+        SetBoxText(TxtTrai[0], QStringLiteral("0"));
         return;
     }
     const double d = z * double(ChainPitch(size)) / SizingPi;
-    TxtTrai[0]->setText(std::isfinite(d) ? NumText(d) : QStringLiteral("0"));
-    TxtTrai[2]->setText(NumText(ChainWidth(size)));
+    SetBoxText(TxtTrai[0], std::isfinite(d) ? NumText(d) : QStringLiteral("0"));
+    SetBoxText(TxtTrai[2], NumText(ChainWidth(size)));
     SelectOptTrai(1);
 }

@@ -2,6 +2,8 @@
 // readers: everything the screens and the selections rely on is there and fits together.
 #include <gtest/gtest.h>
 
+#include "job/Constructions.h"
+#include "job/JobState.h"
 #include "sizing/CatalogCtrlWay.h"
 #include "sizing/CatalogDrvPtrn.h"
 #include "sizing/CatalogFiles.h"
@@ -10,6 +12,8 @@
 #include "sizing/CatalogMotor.h"
 #include "sizing/CatalogResTorque.h"
 #include "sizing/CatalogSeries.h"
+#include "sizing/ChainSizes.h"
+#include "sizing/SizingConstants.h"
 #include "tool/CatalogueSource.h"
 
 #include <QImage>
@@ -17,6 +21,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -424,4 +429,122 @@ TEST_F(SampleCatalogue, EveryConstructionAndDriveCanReachASelection)
             EXPECT_LE(*low, drive == 1 ? 0.4f : 0.2f) << where;
             EXPECT_GE(*high, drive == 1 ? 37.0f : 3.0f) << where;
         }
+}
+
+TEST_F(SampleCatalogue, ChainDefaultsBelongToTheDefaultSize)
+{
+    // The chain screen opens on the list's default size and teeth; its diameter and width
+    // boxes hold what the screen computes from them (z x pitch / pi, the size's width), so
+    // choosing the size again changes neither.
+    ScreenCounts counts;
+    ASSERT_TRUE(MachineScreenCounts(DriveServo, MachineChain, &counts));
+    std::vector<InputItemRec> items;
+    ASSERT_TRUE(ReadInputItems(DriveServo, MachineChain, int16_t(counts.Items + counts.Materials), &items));
+    const int size = int(items[size_t(counts.Items)].DefaultValue);
+    ASSERT_TRUE(size >= 0 && size < ChainSizeCount);
+    const double z = items[1].DefaultValue;
+    const float computed = float(z * double(ChainPitch(size)) / SizingPi);
+    EXPECT_EQ(items[0].DefaultValue, computed) << ChainSizeTable[size_t(size)].Name;
+    EXPECT_EQ(items[2].DefaultValue, ChainWidth(size)) << ChainSizeTable[size_t(size)].Name;
+}
+
+TEST_F(SampleCatalogue, UnitTextsWriteExponentsWithTheExponentMarkOnly)
+{
+    // One notation: an exponent is the mark (0x81 0x4F) and the one digit after it, which the
+    // details page raises; no ASCII caret, no single-byte superscript, at most one mark (the
+    // page draws a unit with two marks unchanged, marks included).
+    const QByteArray mark("\x81\x4F");
+    std::vector<std::pair<std::string, QByteArray>> units;
+    for (int16_t drive = 1; drive <= 2; ++drive)
+        for (int16_t type = 0; type < 12; ++type) {
+            ScreenCounts counts;
+            if (!MachineScreenCounts(drive, type, &counts))
+                continue;
+            std::vector<InputItemRec> items;
+            ASSERT_TRUE(ReadInputItems(drive, type, int16_t(counts.Items + counts.Materials), &items));
+            for (const InputItemRec& it : items)
+                units.emplace_back(it.ItemName.Text().toStdString(), it.UnitText.TrimmedBytes());
+        }
+    for (int16_t drive = 1; drive <= 2; ++drive) {
+        const int count = drive == 1 ? Header.InvSerCount : Header.SrvSerCount;
+        for (int16_t s = 0; s < count; ++s) {
+            DrvPtrnBlock block;
+            ASSERT_TRUE(ReadDrvPtrnBlock(DrvPtrnBlockNo(drive, Header.InvSerCount, s), &block));
+            for (const DrvPtrnRec& c : block)
+                units.emplace_back(c.CellName.Text().toStdString(), c.UnitText.TrimmedBytes());
+        }
+    }
+    int marked = 0;
+    for (const auto& [name, u] : units) {
+        EXPECT_FALSE(u.contains('^')) << name << ": " << u.toStdString();
+        EXPECT_FALSE(u.contains('\xB2') || u.contains('\xB3')) << name;
+        const qsizetype at = u.indexOf(mark);
+        if (at < 0)
+            continue;
+        ++marked;
+        EXPECT_EQ(u.indexOf(mark, at + 2), -1) << name << ": two exponent marks";
+        ASSERT_LT(at + 2, u.size()) << name << ": nothing after the mark";
+        EXPECT_TRUE(std::isdigit(uchar(u[at + 2]))) << name;
+    }
+    EXPECT_GT(marked, 0);
+}
+
+TEST_F(SampleCatalogue, InverterSeriesThatCanBrakeHaveBrakingOptions)
+{
+    // Every construction but the fan and the pump runs a speed profile that can regenerate;
+    // a series serving one needs a braking option at each capacity it has limits for, or every
+    // regenerating job beyond the inverter's own limits fails.
+    for (int16_t type = 0; type < 12; ++type) {
+        ScreenCounts counts;
+        if (type == MachineFan || type == MachinePump || !MachineScreenCounts(DriveInverter, type, &counts))
+            continue;
+        SeriesCatalogue cat;
+        ASSERT_TRUE(ReadSeriesCatalogue(DriveInverter, type, &cat));
+        for (int k = 0; k < cat.EntryCount; ++k) {
+            if (cat.EntrySeries[size_t(k)][1] != 1)
+                continue;
+            const QString series = Header.InvSerName[size_t(EntrySeriesOf(k))].Text();
+            const QString entry = Header.InvEntryCount > 0 ? Header.InvEntryName[size_t(k)].Text() : QString();
+            for (const BrakeTorqueRec& b : Brakes) {
+                if (!b.InvSer.EqualsIgnoreCase(series) || (!b.EntryName.Text().isEmpty() && !b.EntryName.EqualsIgnoreCase(entry)))
+                    continue;
+                EXPECT_NE(b.BrakeOpt[0].Limit[0], -1.0f)
+                    << series.toStdString() << " serves " << ConstructionName(type).toStdString() << " but has no braking option at "
+                    << b.Capacity << " kW, supply code " << b.SupplyCode;
+            }
+        }
+    }
+}
+
+TEST_F(SampleCatalogue, ServoProfilesStartAtASpeedTheSeriesMotorsRun)
+{
+    // The revolving speeds of the two halves (records 17 and 19, r/min) open at a speed every
+    // motor of the amplifier series reaches: above 0, within its maximum speed and about its
+    // rated speed (9550 P / TR) or below.
+    const QStringList ids = AmplifierIds();
+    for (int16_t s = 0; s < Header.SrvSerCount; ++s) {
+        DrvPtrnBlock block;
+        ASSERT_TRUE(ReadDrvPtrnBlock(DrvPtrnBlockNo(DriveServo, Header.InvSerCount, s), &block));
+        const std::string series = Header.SrvSerName[size_t(s)].Text().toStdString();
+        for (int rec : {16, 18}) {
+            const float n = block[size_t(rec)].DefaultValue;
+            EXPECT_GT(n, 0.0f) << series << " record " << rec + 1;
+            int motors = 0;
+            for (int k = 0; k < int(ids.size()); ++k) {
+                const int serOfId = Header.SrvEntryCount > 0 ? Header.SrvEntrySer[size_t(k)] : k;
+                if (serOfId != s)
+                    continue;
+                for (const ServoMotorRec& m : Servos) {
+                    const int pair = FindAmpPairExact(m, ids[k]);
+                    if (pair < 0 || AmpPairModel(m, pair).isEmpty() || m.ModelName.Text().isEmpty())
+                        continue;
+                    ++motors;
+                    const double rated = 9550.0 * m.MotorData[0] / m.MotorData[2];
+                    EXPECT_LE(n, m.MotorData[8]) << series << " " << m.ModelName.Text().toStdString();
+                    EXPECT_LE(n, rated * 1.01) << series << " " << m.ModelName.Text().toStdString();
+                }
+            }
+            EXPECT_GT(motors, 0) << series;
+        }
+    }
 }

@@ -245,4 +245,32 @@ TEST(JobState, StartValues)
     EXPECT_EQ(Job().Input.MachineType, 0);
 }
 
+TEST(JobState, ANewJobsStepsKeepNoPulleyOrReportOfTheJobBefore)
+{
+    JobState job;
+    job.InputDoneFlags = DoneAll;
+    job.Input.PulleyApply = true;
+    job.Input.PulleyUsed = {true, true, true, true};
+    job.Input.PulleyData[0] = 100;
+    job.Result.PulleyJ1 = 0.0025f;
+    job.Result.PulleyJ2 = 0.001f;
+    job.Report.PrintOtherItem[0] = QStringLiteral("row");
+    job.Customer.CustomerData[0] = QStringLiteral("Customer");
+    job.Person.PersonData[0] = QStringLiteral("Person");
+    job.Input.MachineData[0] = 42;
+
+    ClearJobSteps(job);
+    EXPECT_EQ(job.InputDoneFlags, 0);
+    EXPECT_FALSE(job.Input.PulleyApply);
+    EXPECT_EQ(job.Input.PulleyUsed, (std::array<bool, 4>{}));
+    EXPECT_EQ(job.Result.PulleyJ1, 0.0f);
+    EXPECT_EQ(job.Result.PulleyJ2, 0.0f);
+    EXPECT_EQ(job.Report, ReportPageRec{});
+    // What carries over from job to job as designed.
+    EXPECT_EQ(job.Input.PulleyData[0], 100.0f);
+    EXPECT_EQ(job.Input.MachineData[0], 42.0f);
+    EXPECT_EQ(job.Customer.CustomerData[0].Text(), QStringLiteral("Customer"));
+    EXPECT_EQ(job.Person.PersonData[0].Text(), QStringLiteral("Person"));
+}
+
 } // namespace

@@ -70,16 +70,20 @@ TEST_F(MachineScreenTest, TheChosenWayDecidesWhatOkNeeds)
 TEST_F(MachineScreenTest, SprocketDiameterAndWidthComeFromTheChainSize)
 {
     MachineScreen* s = Open(MachineChain, 2);
-    EXPECT_EQ(s->TxtTrai[0]->text(), QStringLiteral("60.64")); // nothing computed at load
+    EXPECT_EQ(s->TxtTrai[0]->text(), QStringLiteral("30.31904")); // the catalogue default, #25 at 15 teeth
     Choose(s->CmbTrai[0], 3); // "#50"
     EXPECT_EQ(Job().Input.MaterialIndex[0], 3);
     EXPECT_TRUE(s->OptTrai[1]->isChecked());
     Enter(s->TxtTrai[1], "15");
     EXPECT_EQ(s->TxtTrai[0]->text(), NumText(15 * double(15.875f) / 3.14159));
     EXPECT_TRUE(s->TxtTrai[0]->text().startsWith(QStringLiteral("75.7976")));
+    // Longer than the box: outside the focus it shows its start, the whole part.
+    EXPECT_FALSE(s->TxtTrai[0]->hasFocus());
+    EXPECT_EQ(s->TxtTrai[0]->cursorPosition(), 0);
     EXPECT_EQ(s->TxtTrai[2]->text(), QStringLiteral("8.7"));
     Choose(s->CmbTrai[0], 8); // "#140": pitch 44.5, the width of "#120"
     EXPECT_EQ(s->TxtTrai[0]->text(), NumText(15 * 44.5 / 3.14159));
+    EXPECT_EQ(s->TxtTrai[0]->cursorPosition(), 0);
     EXPECT_EQ(s->TxtTrai[2]->text(), QStringLiteral("23.5"));
 
     // Way 0 again, teeth emptied: a size gives the diameter 0 and changes neither the width

@@ -38,10 +38,15 @@ protected:
     int OpenJob(JobState state)
     {
         state.Input.JobFileVersion = JobFileStamp;
+        return OpenImage(JobFileImage(state));
+    }
+    // Writes the bytes as a job file and opens it as a recent file is opened.
+    int OpenImage(const QByteArray& image)
+    {
         const QString path = dir_.filePath(QStringLiteral("job.kvr"));
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(JobFileImage(state));
+        f.write(image);
         f.close();
         Job().RecentOpen = true;
         Job().RecentOpenPath = path;
@@ -131,4 +136,41 @@ TEST_F(MachineJobFile, OddCountsAndIndicesOpenWithoutACrash)
             Click(s->CmdCancel);
             QApplication::processEvents();
         }
+}
+
+TEST_F(MachineJobFile, AJobWithoutADriveNeverKeepsTheUserOnItsScreen)
+{
+    // The stamp followed by zeros: the carrier car with no drive, no item counted, no text.
+    QByteArray zeros(JobFileImage(JobState{}).size(), '\0');
+    zeros.replace(0, 4, QByteArray::fromHex("7056F449"));
+    ASSERT_EQ(OpenImage(zeros), JobFileRead);
+    MachineScreen* s = Loaded(MachineCarrierCar);
+    ASSERT_NE(s, nullptr);
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    // No box has a range to check: the boxes can be left, and Back leaves the screen.
+    Click(s->TxtTrai[0]);
+    ASSERT_TRUE(s->TxtTrai[0]->hasFocus());
+    QTest::keyClick(s->TxtTrai[0], Qt::Key_Tab);
+    EXPECT_FALSE(s->TxtTrai[0]->hasFocus());
+    Click(s->TxtTrai[1]);
+    Click(s->CmdCancel);
+    EXPECT_TRUE(Shown().empty());
+    QApplication::processEvents();
+    EXPECT_EQ(Loaded(MachineCarrierCar), nullptr);
+
+    // With a drive the catalogue gives the range, and the empty box is checked against it.
+    zeros.replace(8, 2, QByteArray::fromHex("0100"));
+    ASSERT_EQ(OpenImage(zeros), JobFileRead);
+    s = Loaded(MachineCarrierCar);
+    ASSERT_NE(s, nullptr);
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    const InputItemRec rec = Catalogue(MachineCarrierCar, DriveInverter, 0);
+    Click(s->TxtTrai[0]);
+    Click(s->CmdCancel);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].text, RangeMessage(NumText(rec.MinValue), NumText(rec.MaxValue)));
+    EXPECT_TRUE(s->TxtTrai[0]->hasFocus());
+    EXPECT_NE(Loaded(MachineCarrierCar), nullptr);
 }

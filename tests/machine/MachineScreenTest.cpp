@@ -4,6 +4,9 @@
 
 #include <QPushButton>
 
+#include "machine/FrmPulley.h"
+#include "sizing/Kinematics.h"
+
 using namespace machinetest;
 
 TEST_F(MachineScreenTest, FocusShowsTheRangeHintOfTheBox)
@@ -336,4 +339,51 @@ TEST_F(MachineScreenTest, ApplyOpensThePulleyScreenAndItsBackReturns)
     EXPECT_FALSE(Job().EventLock);
     QApplication::processEvents();
     EXPECT_EQ(LoadedForm(QStringLiteral("FrmPulley")), nullptr);
+}
+
+TEST_F(MachineScreenTest, PulleysOfAnEarlierJobNeverEnterANewJob)
+{
+    // A servo table job with a motor-side pulley.
+    MachineScreen* s = Open(MachineTable, 2);
+    ClickOption(s->OptPulley[0]);
+    auto* pulley = qobject_cast<FrmPulley*>(LoadedForm(QStringLiteral("FrmPulley")));
+    ASSERT_NE(pulley, nullptr);
+    pulley->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pulley));
+    Enter(pulley->TxtTrai[0], "100");
+    Enter(pulley->TxtTrai[2], "50");
+    Enter(pulley->TxtTrai[4], "1");
+    Click(pulley->CmdOk);
+    ASSERT_TRUE(s->isVisible());
+    ASSERT_TRUE(s->OptPulley[0]->isChecked());
+    ASSERT_TRUE(Job().Input.PulleyUsed[0]);
+
+    // File > New, then Table, servo system, OK: a new job's screen.
+    s->NewFile->trigger();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Loaded(MachineTable), nullptr);
+    s = Open(MachineTable, 2);
+    EXPECT_TRUE(s->OptPulley[1]->isChecked());
+
+    // "apply" opens an empty pulley screen; its Back chooses "Not apply" again.
+    ClickOption(s->OptPulley[0]);
+    pulley = qobject_cast<FrmPulley*>(LoadedForm(QStringLiteral("FrmPulley")));
+    ASSERT_NE(pulley, nullptr);
+    EXPECT_EQ(pulley->TxtTrai[0]->text(), QString());
+    Click(pulley->CmdCancel);
+    ASSERT_TRUE(s->isVisible());
+    EXPECT_TRUE(s->OptPulley[1]->isChecked());
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    EnterRequired(s);
+    Click(s->CmdOk);
+    EXPECT_TRUE(Shown().empty());
+    const JobInputRec& in = Job().Input;
+    EXPECT_FALSE(in.PulleyApply);
+    EXPECT_EQ(in.PulleyUsed, (std::array<bool, 4>{}));
+    CalcPulleyInertia(Job());
+    EXPECT_EQ(Job().Result.PulleyJ1, 0.0f);
 }

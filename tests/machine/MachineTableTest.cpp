@@ -99,10 +99,24 @@ TEST_F(MachineScreenTest, EveryScreenShowsTheCatalogueItemsOfItsDrive)
                 EXPECT_EQ(s->TxtCmbTrai[j]->text(), NumText(Catalogue(c.machineType, c.drive, n + j).DefaultValue));
             }
         }
-        // The counterweight note only where the counterweight item is in use.
+        // The counterweight note only where the counterweight item is in use, clearly apart
+        // from the item's right-aligned caption.
         if (s->LblCntWt) {
             EXPECT_EQ(s->LblCntWt->isVisible(), spec->Spec().counterWeightItem < n);
+            if (s->LblCntWt->isVisible()) {
+                QLabel* caption = s->LblTrai[spec->Spec().counterWeightItem];
+                const int noteEnd = s->LblCntWt->mapTo(s->Frm1, QPoint(0, 0)).x() +
+                                    s->LblCntWt->fontMetrics().horizontalAdvance(s->LblCntWt->text());
+                const int captionStart = caption->mapTo(s->Frm1, QPoint(caption->width(), 0)).x() -
+                                         caption->fontMetrics().horizontalAdvance(caption->text());
+                EXPECT_GE(captionStart - noteEnd, 2 * caption->fontMetrics().horizontalAdvance(QLatin1Char('M')));
+            }
         }
+        // The first box of the item column has the focus and shows its range.
+        const int first = spec->Spec().rows[DriveColumn(c.drive)].front();
+        QWidget* firstBox = first == g ? s->TxtGDTrai[0] : s->TxtTrai[first];
+        EXPECT_EQ(QApplication::focusWidget(), firstBox);
+        EXPECT_TRUE(s->FrmInput1->isVisible());
         if (spec->Spec().pulley) {
             EXPECT_TRUE(s->OptPulley[1]->isChecked());
         }

@@ -6,6 +6,7 @@
 #include "ProgramState.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,7 +120,7 @@ TEST_F(ManualScreen, OpensWithTheCatalogueItemsAndHorizontalChosen)
             EXPECT_EQ(form_->LblTrai[k]->text(), QString::fromLatin1(captions[k])) << k;
             EXPECT_EQ(form_->TxtTrai[k]->text(), QString::fromLatin1(defaults[k])) << k;
         }
-        EXPECT_EQ(form_->LblUnit[0]->text(), QString::fromUtf8("x10^-4 kg·m＾2"));
+        EXPECT_EQ(form_->LblUnit[0]->text(), QString::fromUtf8("kg·cm＾2"));
         EXPECT_EQ(form_->LblUnit[2]->text(), QString::fromUtf8("N·m"));
         EXPECT_EQ(form_->LblUnit[5]->text(), "r/min");
         // The single load torque is headed by "Load torque" instead of its caption.
@@ -137,6 +138,10 @@ TEST_F(ManualScreen, OpensWithTheCatalogueItemsAndHorizontalChosen)
             EXPECT_EQ(BackColorOf(form_->TxtTrai[k]), yellow ? RequiredColor : WindowBackColor) << k;
             EXPECT_EQ(ForeColorOf(form_->LblTrai[k]), k >= 6 ? OptionalCaptionColor : ButtonTextColor) << k;
             EXPECT_EQ(form_->LblTrai[k]->isEnabled(), k < 2 || k > 4) << k;
+            // Right-aligned in Arial 12, as the value boxes of every machine screen.
+            EXPECT_TRUE(form_->TxtTrai[k]->alignment() & Qt::AlignRight) << k;
+            EXPECT_EQ(QFontInfo(form_->TxtTrai[k]->font()).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family()) << k;
+            EXPECT_EQ(form_->TxtTrai[k]->font().pointSizeF(), 12.0) << k;
         }
         // The first box has the focus and shows its range.
         EXPECT_TRUE(form_->TxtTrai[0]->hasFocus());

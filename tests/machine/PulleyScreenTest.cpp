@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -142,6 +144,26 @@ TEST_F(PulleyScreen, FocusShowsTheRangeOfTheBox)
     }
     EXPECT_EQ(CurrentInputRange().InputFormat, "0.#####");
     EXPECT_TRUE(answers_.Shown().empty());
+}
+
+TEST_F(PulleyScreen, EveryMaterialReadsWholeInItsList)
+{
+    Open();
+    for (int j = 0; j < 2; ++j) {
+        QComboBox* list = pulley_->CmbTrai[j];
+        for (int index = 0; index < list->count(); ++index) {
+            ChooseMaterial(j, index);
+            ASSERT_EQ(list->currentIndex(), index);
+            // The text is drawn in the list's edit field: it must hold the whole entry.
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.currentText = list->currentText();
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
+            EXPECT_GE(field.width(), list->fontMetrics().horizontalAdvance(list->currentText()))
+                << j << " " << list->currentText().toStdString();
+        }
+    }
 }
 
 TEST_F(PulleyScreen, ValuesOutsideTheRangeAreRefusedAndKeepTheFocus)

@@ -129,7 +129,7 @@ std::vector<PairWalk> Walks()
         add("InverterBallScrew", w, "BR2-0.4");
     }
     {
-        WalkJob w = Inverter(MachineConveyor, "Plover", "", "Torvin");
+        WalkJob w = Inverter(MachineConveyor, "Wren", "", "Torvin");
         w.items = {{0, "0.1"}, {1, "1000"}, {3, "0.9"}, {5, "100"}};
         w.gearDenominator = "10";
         w.cells = Profile("2", "5", "15", "1500", false);
