@@ -112,8 +112,9 @@ MainFrm::MainFrm() : WizardForm(QString(ScreenName::MainFrm))
     Timer.SetInterval(500);
     Timer.SetHandler([] { UpdateUnitHelp(); });
 
-    // Room for the pictures and the buttons; the frame is centred in the window.
-    SetContentSize(10815, 8130);
+    // The pictures and the buttons (480 to 6615 down) with as much room below as above; the
+    // frame is centred in the window.
+    SetContentSize(10815, 7095);
     resize(plat::ToPixelsX(11295), plat::ToPixelsY(7620));
 }
 
@@ -138,6 +139,9 @@ void MainFrm::OnLoad()
     hover_ = -1;
     drive_ = -1;
     job.DialogDir = ProgramFolder() + QStringLiteral("/data");
+    // The open and save dialogs start in the data folder; a program folder without one gets it
+    // (where it can't be made, the dialogs start wherever the platform puts them).
+    QDir().mkpath(job.DialogDir);
     CmnDlg.InitDir = job.DialogDir;
     job.RecentOpen = false;
     MarkUnitMenu(this);
