@@ -8,6 +8,8 @@
 # (FUZZ_JOBS changes that). Each target's corpus grows in build-fuzz/fuzz/corpus/<target>
 # from run to run; an input that crashes, fails a check, leaks, runs out of memory or hangs
 # is kept in build-fuzz/fuzz/crashes/<target>/ and the script ends with a non-zero status.
+# Then the kill test kills FUZZ_KILLS (default 500) job file saves at random moments
+# (FUZZ_KILLS=0 skips it); a save that leaves neither file whole also fails the script.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup.sh
@@ -18,6 +20,7 @@ if [ $# -gt 0 ] && [[ "$1" =~ ^[0-9]+$ ]]; then
     shift
 fi
 jobs=${FUZZ_JOBS:-4}
+kills=${FUZZ_KILLS:-500}
 
 build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
@@ -78,6 +81,16 @@ for t in "${names[@]}"; do
     fi
     printf '%-10s %10s %8s %8s  %s\n' "$t" "${runs:-?}" "${rate:-?}" "${cov:-?}" "$result"
 done
+if [ "$kills" != 0 ]; then
+    mkdir -p "$out/logs"
+    echo
+    echo "Kill test: $kills saves killed at random moments"
+    if ! "$out/dravix-save-kill" "$kills" 2>"$out/logs/savekill.log"; then
+        head -5 "$out/logs/savekill.log"
+        echo "FOUND: see $out/logs/savekill.log"
+        failed=1
+    fi
+fi
 if [ "$failed" != 0 ]; then
     for t in "${names[@]}"; do
         [ "$(cat "$out/logs/$t.status")" = 0 ] && continue

@@ -25,4 +25,5 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDRAVIX_SANITIZE=ON 
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-./fuzz.sh 5
+# The kill test already ran in both builds above (a few dozen kills each, through ctest).
+FUZZ_KILLS=0 ./fuzz.sh 5

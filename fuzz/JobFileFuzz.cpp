@@ -1,12 +1,14 @@
 // The job file reader: the input is a .kvr file opened through the recent-file list over an
 // open job. A file is opened exactly when it carries the stamp and a construction 0-11; a
 // refused one leaves the open job's records, steps and screens as they were and says so once;
-// an opened one holds the file's records (texts byte for byte) and reads back to itself.
+// an opened one holds the file's records and reads back byte for byte (a Boolean field as
+// True or False).
 #include "FuzzSupport.h"
 
 #include <QObject>
 
 #include <cmath>
+#include <cstdio>
 
 #include "job/JobFile.h"
 #include "job/JobImage.h"
@@ -129,6 +131,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     JobState again;
     FUZZ_CHECK(ReadJobImage(image, again));
     FUZZ_CHECK(JobFileImage(again) == image);
+    // Every other byte reads back as it was too, but for the Boolean fields, which read any
+    // value but 0 as True and store True as -1.
+    QByteArray expected = file;
+    constexpr int Booleans[] = {JobInputOffset + 4,   JobInputOffset + 85,  JobInputOffset + 547,
+                                JobInputOffset + 549, JobInputOffset + 563, JobInputOffset + 565,
+                                JobInputOffset + 567, JobInputOffset + 569, JobInputOffset + 571,
+                                PersonOffset + 264,   ReportPageOffset + 896, ReportPageOffset + 898};
+    for (const int offset : Booleans) {
+        if (expected[offset] != 0 || expected[offset + 1] != 0)
+            expected[offset] = expected[offset + 1] = char(0xFF);
+    }
+    for (int i = 0; i < JobFileSize; ++i)
+        if (image[i] != expected[i])
+            std::fprintf(stderr, "byte %d: file %02x, read back %02x\n", i, uchar(expected[i]), uchar(image[i]));
+    FUZZ_CHECK(image == expected);
 
     // Any eight bytes of the selection day give a date or none, never an undefined value.
     const double day = job.Person.SelectionDay;

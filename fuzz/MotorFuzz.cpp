@@ -1,12 +1,14 @@
 // The motor catalogues, one target each (DRAVIX_FUZZ_FILE picks the file): MotSer.ldd,
 // OtherCap.ldd and SrvMtSr.ldd. Every whole record is read and a partial one at the end is
-// not; a record read by number or from the image is the one read with the whole file; a
-// search finds only a record that meets it.
+// not; a record read by number or from the image is the one read with the whole file (for
+// MotSer.ldd field for field: both are the stored bytes again); a search finds only a
+// record that meets it.
 #include "FuzzSupport.h"
 
 #include <algorithm>
 
 #include "sizing/CatalogMotor.h"
+#include "writer/CatalogWriter.h"
 
 namespace {
 
@@ -22,6 +24,15 @@ bool SameServo(const ServoMotorRec& a, const ServoMotorRec& b)
         && fuzz::Bits(a.RegenLimit[1]) == fuzz::Bits(b.RegenLimit[1]);
 }
 
+// The bytes one record is stored as.
+QByteArray MotSerBytes(const MotorSeriesRec& rec)
+{
+    QByteArray bytes;
+    QString error;
+    FUZZ_CHECK(WriteMotSer({rec}, &bytes, &error));
+    return bytes;
+}
+
 void MotSer(const uint8_t* data, size_t size)
 {
     std::vector<MotorSeriesRec> all;
@@ -33,9 +44,12 @@ void MotSer(const uint8_t* data, size_t size)
         FUZZ_CHECK(all[i].Supply == fuzz::Int16At(data, size, start));
         FUZZ_CHECK(all[i].MotorSer.Bytes() == fuzz::BytesAt(data, size, start + 2, 50));
         FUZZ_CHECK(all[i].InvSer[29].Bytes() == fuzz::BytesAt(data, size, start + MotorSeriesRecLen - 50, 50));
+        // The record read alone is the record of the whole file, field for field, and both
+        // are the stored bytes.
         MotorSeriesRec at;
         FUZZ_CHECK(MotorSeriesRecAt(image, qint64(i) + 1, &at));
-        FUZZ_CHECK(at.MotorSer == all[i].MotorSer && at.InvSer == all[i].InvSer);
+        const QByteArray stored = image.mid(start, MotorSeriesRecLen);
+        FUZZ_CHECK(MotSerBytes(at) == stored && MotSerBytes(all[i]) == stored);
         for (int16_t poles : {int16_t(2), int16_t(4), int16_t(6), int16_t(8)}) {
             const PoleDataRec& p = all[i].PoleData[size_t(PoleDataIndex(poles))];
             (void)RatedTorqueAt(p, 1);

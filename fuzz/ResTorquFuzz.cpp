@@ -1,9 +1,24 @@
 // The braking capability catalogue: the input is ResTorqu.ldd. Every whole record is read
 // and a partial one at the end is not; a record taken from the image is the one read with the
-// whole file; a search finds only a record that meets it.
+// whole file, field for field (both are the stored bytes again); a search finds only a record
+// that meets it.
 #include "FuzzSupport.h"
 
 #include "sizing/CatalogResTorque.h"
+#include "writer/CatalogWriter.h"
+
+namespace {
+
+// The bytes one record is stored as.
+QByteArray ResTorquBytes(const BrakeTorqueRec& rec)
+{
+    QByteArray bytes;
+    QString error;
+    FUZZ_CHECK(WriteResTorqu({rec}, &bytes, &error));
+    return bytes;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -28,9 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(b.EntryName.Bytes() == fuzz::BytesAt(data, size, start + 52, 50));
         FUZZ_CHECK(fuzz::Bits(b.Capacity) == fuzz::BitsAt(data, size, start + 102));
         FUZZ_CHECK(fuzz::Bits(b.BrakeOpt[1].Limit[4]) == fuzz::BitsAt(data, size, start + BrakeTorqueRecLen - 4));
+        // The record read alone is the record of the whole file, field for field, and both
+        // are the stored bytes.
         BrakeTorqueRec at;
         FUZZ_CHECK(BrakeTorqueRecAt(image, qint64(i) + 1, &at));
-        FUZZ_CHECK(at.InvSer == b.InvSer && at.BrakeOpt[1].ResModel == b.BrakeOpt[1].ResModel);
+        const QByteArray stored = image.mid(start, BrakeTorqueRecLen);
+        FUZZ_CHECK(ResTorquBytes(at) == stored && ResTorquBytes(b) == stored);
     }
     BrakeTorqueRec past;
     FUZZ_CHECK(!BrakeTorqueRecAt(image, qint64(all.size()) + 1, &past) && !BrakeTorqueRecAt(image, 0, &past));

@@ -4,8 +4,8 @@
 // catalogue's files as the catalogue writer makes them (and short versions of the large
 // ones, which the fuzzer mutates faster), a picture library of the sample's pictures made
 // small, job files saved by the program's own job file writer for every machine screen of
-// both drives, customer files kept by the customer file's procedures, and stored texts for
-// the code page decoder.
+// both drives, customer files kept by the customer file's procedures, stored texts for
+// the code page decoder, and settings stores holding the recent-file list.
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -193,6 +193,24 @@ void CustomerSeeds(const QString& scratch)
     Seed(QStringLiteral("custdat"), QStringLiteral("kept.dat"), ReadAll(path));
 }
 
+// Settings stores with the recent-file list as the program keeps it: one entry, four after a
+// fifth file and one opened again, with paths the ini format must quote, beside another section.
+void RecentSeeds()
+{
+    plat::ScopedSettingsRoot root;
+    NoMenu menu;
+    const QString store = root.Folder() + QStringLiteral("/tarnix.ini");
+    AddRecentFile(&menu, QStringLiteral("/home/u/jobs/first.kvr"));
+    Seed(QStringLiteral("recent"), QStringLiteral("one.ini"), ReadAll(store));
+    for (const char* p : {"/jobs/a,b.kvr", "/jobs/with space/c.kvr", "/jobs/;d\\e \"f\".kvr", "/jobs/@Variant(g).kvr"})
+        AddRecentFile(&menu, QString::fromLatin1(p));
+    AddRecentFile(&menu, QStringLiteral("/jobs/日本.kvr"));
+    AddRecentFile(&menu, QStringLiteral("/JOBS/WITH SPACE/C.KVR"));
+    plat::SaveSetting(plat::SettingsApplication, QStringLiteral("About"), QStringLiteral("WebSite"),
+                      QStringLiteral("https://example.invalid/"));
+    Seed(QStringLiteral("recent"), QStringLiteral("four.ini"), ReadAll(store));
+}
+
 // Texts as the records store them: the program's own unit and symbol texts, the standard
 // motor name and every item name of the sample.
 void TextSeeds(const CatalogueContent& content)
@@ -252,5 +270,6 @@ int main(int argc, char** argv)
     JobSeeds(content, scratch.path());
     CustomerSeeds(scratch.path());
     TextSeeds(content);
+    RecentSeeds();
     return 0;
 }

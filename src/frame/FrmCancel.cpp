@@ -1,7 +1,9 @@
 #include "frame/FrmCancel.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QWindow>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,8 +14,6 @@
 #include "platform/Twips.h"
 #include "frame/ScreenFrame.h"
 #include "frame/ScreenNames.h"
-
-
 
 FrmCancel::FrmCancel()
 {
@@ -34,6 +34,9 @@ FrmCancel::FrmCancel()
     CmdCancel->installEventFilter(this);
     plat::Place(c, 0, 0, 3480, 1365);
     setFixedSize(c->size());
+    // A click on another of the program's windows (the page being printed) activates that
+    // window; while the print runs the dialog takes the activation back.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) { KeepActivation(now); });
 }
 
 void FrmCancel::OnLoad()
@@ -50,6 +53,23 @@ void FrmCancel::CmdCancel_LostFocus()
 {
     if (Job().PrintBusy)
         QTimer::singleShot(0, CmdCancel, [button = CmdCancel] { button->setFocus(); });
+}
+
+void FrmCancel::KeepActivation(QWindow* now)
+{
+    // Only from another window of the program: a switch to another program is left alone, and
+    // a modal box shown meanwhile keeps its place.
+    if (!Job().PrintBusy || !isVisible() || !now || now == windowHandle() || QApplication::activeModalWidget())
+        return;
+    if (now->type() == Qt::Popup || now->type() == Qt::ToolTip)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!Job().PrintBusy || !isVisible() || isActiveWindow() || QApplication::activeModalWidget())
+            return;
+        raise();
+        activateWindow();
+        CmdCancel->setFocus(Qt::ActiveWindowFocusReason);
+    });
 }
 
 bool FrmCancel::eventFilter(QObject* watched, QEvent* event)

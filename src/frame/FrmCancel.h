@@ -1,11 +1,13 @@
 // The print-progress dialog of the printable pages: "Print ..." with a Cancel button that
-// stays alive while a page is drawn and asks for the print job to be discarded.
+// stays alive while a page is drawn and asks for the print job to be discarded. While the page
+// prints, the dialog keeps the activation and Cancel the focus.
 #pragma once
 
 #include "platform/Form.h"
 
 class QLabel;
 class QPushButton;
+class QWindow;
 
 namespace plat {
 class PrinterSurface;
@@ -25,6 +27,9 @@ public:
 
 protected:
     void OnLoad() override;
+    // While a page prints, the dialog stays the active window: another of the program's
+    // windows that takes the activation gives it back.
+    void KeepActivation(QWindow* now);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

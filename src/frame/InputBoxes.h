@@ -9,7 +9,8 @@
 
 class QLineEdit;
 
-// Puts the focus on the box and selects its whole text.
+// Puts the focus on the box and selects its whole text; when a click is bringing the focus,
+// the whole text stays selected after it.
 void SelectAllText(QLineEdit* box);
 
 // The key filter with the box's text and selection.

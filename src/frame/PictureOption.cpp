@@ -93,8 +93,3 @@ void PictureOption::mouseDoubleClickEvent(QMouseEvent* event)
         onDoubleClick();
     event->accept();
 }
-
-OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
-{
-    setAutoExclusive(false);
-}

@@ -1,12 +1,10 @@
-// The controls of the main window that Qt has no exact match for: a graphical option button
-// (a picture on a coloured face that looks pressed while selected) and an option button that
-// code can clear and that a click never clears.
+// The graphical option button of the main window, which Qt has no exact match for: a picture
+// on a coloured face that looks pressed while selected.
 #pragma once
 
 #include <QAbstractButton>
 #include <QColor>
 #include <QImage>
-#include <QRadioButton>
 #include <functional>
 
 class PictureOption : public QAbstractButton {
@@ -37,13 +35,4 @@ private:
     QColor backColor_;
     QImage picture_;
     QImage disabled_;
-};
-
-class OptionButton : public QRadioButton {
-    Q_OBJECT
-public:
-    explicit OptionButton(const QString& text, QWidget* parent = nullptr);
-
-protected:
-    void nextCheckState() override { setChecked(true); }
 };

@@ -77,12 +77,18 @@ WizardForm::WizardForm(const QString& name)
     FrmHelp = new QFrame(Client());
     FrmHelp->setObjectName(QStringLiteral("FrmHelp"));
     FrmHelp->setFrameShape(QFrame::NoFrame);
-    FrmHelp->setAutoFillBackground(true);
+    // The tip's colours are the tip roles of the tip palette (its window role is the window's
+    // grey), on the frame and on its label.
     FrmHelp->setPalette(QToolTip::palette());
+    FrmHelp->setBackgroundRole(QPalette::ToolTipBase);
+    FrmHelp->setAutoFillBackground(true);
     plat::Place(FrmHelp, 1080, 0, 975, 255);
     LblHelp = new QLabel(FrmHelp);
     LblHelp->setObjectName(QStringLiteral("LblHelp"));
     LblHelp->setPalette(QToolTip::palette());
+    LblHelp->setBackgroundRole(QPalette::ToolTipBase);
+    LblHelp->setForegroundRole(QPalette::ToolTipText);
+    LblHelp->setAutoFillBackground(true);
     plat::Place(LblHelp, 15, 15, 945, 225);
     FrmHelp->hide();
 
@@ -326,10 +332,16 @@ void CenterContent(WizardForm* form)
 {
     if (!form)
         return;
+    // The frame is a child of the content area, which lies below the menu bar and has no title
+    // bar or border of the outer window above it: the frame is centred in that area, measured
+    // as the area itself and not as the outer window (whose height counts the window manager's
+    // title bar where there is one, and the menu bar).
     const double frameW = plat::ToTwipsX(form->Frm1->width());
     const double frameH = plat::ToTwipsY(form->Frm1->height());
-    const int top = RoundHalfEven((form->Height() - frameH) / 2) + 360;
-    const int left = RoundHalfEven((form->Width() - frameW) / 2);
+    const double areaW = plat::ToTwipsX(form->Client()->width());
+    const double areaH = plat::ToTwipsY(form->Client()->height());
+    const int top = RoundHalfEven((areaH - frameH) / 2);
+    const int left = RoundHalfEven((areaW - frameW) / 2);
     form->Frm1->move(plat::ToPixelsX(left), plat::ToPixelsY(top));
     Job().WindowMaximized = form->WindowState() != plat::FormState::Normal;
 }

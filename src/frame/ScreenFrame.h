@@ -115,7 +115,8 @@ void SetProgramEndAction(std::function<void()> action);
 void ResetMainFrm();
 // The next screen opens maximised when the last resized screen was not in the normal state.
 void ApplyWindowState(plat::Form* form);
-// Centres the content frame in the form and notes the window state for the next screens.
+// Centres the content frame in the form's content area (below the menu bar), halves of a twip
+// to even, and notes the window state for the next screens.
 void CenterContent(WizardForm* form);
 // The unit items' marks follow the unit system.
 void MarkUnitMenu(WizardForm* form);

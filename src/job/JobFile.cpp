@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/TextProcs.h"
@@ -49,33 +52,117 @@ bool ReadJobBytes(const QString& path, QByteArray* bytes)
     return ok;
 }
 
-// Writes the image to a temporary file in the target's folder and, only when every byte of
-// it is on the disk, renames it over the target in one step. On any failure the temporary
-// file is removed and the target stays as it was. The written size is checked on the disk
-// itself: a short write (a full disk, a file size limit) can pass unnoticed by the stream.
-bool SaveAtomically(const QString& target, const QByteArray& image)
+// The steps of a save are reported to the test hook, when one is set.
+SaveStepHook g_saveStepHook = nullptr;
+
+void SaveStep()
+{
+    if (g_saveStepHook)
+        g_saveStepHook();
+}
+
+// The temporary file is written in chunks of this size, one step each.
+constexpr qint64 SaveChunk = 2048;
+
+// The file a save of `target` writes: a symbolic link is followed to the file it names
+// (the link stays a link), so the linked job gets the new content.
+QByteArray SaveDestination(const QString& target)
 {
     const QFileInfo info(target);
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/$kvr.XXXXXX.tmp"));
-    temp.setAutoRemove(true);
-    if (!temp.open())
-        return false;
-    const bool written = temp.write(image) == image.size() && temp.flush() && ::fsync(temp.handle()) == 0;
-    const QString tempName = temp.fileName();
-    temp.close();
-    if (!written || temp.error() != QFileDevice::NoError || QFileInfo(tempName).size() != image.size())
-        return false;
-    // A replaced file keeps its permissions; a new one gets the usual read-write for the owner
-    // and read for the others (the temporary file starts private).
-    const QFileDevice::Permissions permissions =
-        info.exists() ? QFile::permissions(target)
-                      : (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                         QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    QFile::setPermissions(tempName, permissions);
-    if (::rename(QFile::encodeName(tempName).constData(), QFile::encodeName(target).constData()) != 0)
-        return false;
-    temp.setAutoRemove(false);
+    if (!info.isSymLink())
+        return QFile::encodeName(info.absoluteFilePath());
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return QFile::encodeName(canonical);
+    // A link to a file that does not exist yet: the file is made where the link points.
+    return QFile::encodeName(info.symLinkTarget());
+}
+
+// The one temporary name of a target, beside it: a save killed half-way leaves at most this
+// file, and the next save of the same target replaces it.
+QByteArray TemporaryFor(const QByteArray& destination)
+{
+    const qsizetype slash = destination.lastIndexOf('/');
+    return destination.left(slash + 1) + QByteArrayLiteral(".") + destination.mid(slash + 1) +
+           QByteArrayLiteral(".saving");
+}
+
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        SaveStep();
+        const qint64 want = std::min<qint64>(SaveChunk, bytes.size() - done);
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(want));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
     return true;
+}
+
+// Syncs the folder, so that the rename itself survives a power loss. A file system that
+// can't sync a folder (EINVAL) has nothing to sync.
+bool SyncFolder(const QByteArray& destination)
+{
+    const qsizetype slash = destination.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? destination.left(slash) : QByteArrayLiteral("/");
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
+// Writes the image to the target's temporary file, syncs it, gives it the permissions (and
+// group) of the file it replaces, renames it over the target in one step and syncs the
+// folder. On any failure before the rename the temporary file is removed and the target
+// stays as it was. The written size is checked on the disk itself: a short write (a full
+// disk, a file size limit) can pass unnoticed.
+bool SaveAtomically(const QString& target, const QByteArray& image)
+{
+    const QByteArray destination = SaveDestination(target);
+    const QByteArray temp = TemporaryFor(destination);
+
+    struct stat old {};
+    const bool replaces = ::stat(destination.constData(), &old) == 0;
+    if (replaces && !S_ISREG(old.st_mode))
+        return false;
+
+    // A leftover of a killed save goes first; the new file is made afresh and never through
+    // a link someone put at that name.
+    if (::unlink(temp.constData()) != 0 && errno != ENOENT)
+        return false;
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    bool ok = WriteAll(fd, image);
+    if (ok) {
+        SaveStep();
+        ok = ::fsync(fd) == 0;
+    }
+    struct stat written {};
+    ok = ok && ::fstat(fd, &written) == 0 && written.st_size == image.size();
+    if (ok && replaces) {
+        // Best effort for the group: only the owner's own groups can be given.
+        if (old.st_gid != written.st_gid)
+            (void)::fchown(fd, uid_t(-1), old.st_gid);
+        ok = ::fchmod(fd, old.st_mode & 0777) == 0;
+    }
+    ok = (::close(fd) == 0) && ok;
+    if (ok) {
+        SaveStep();
+        ok = ::rename(temp.constData(), destination.constData()) == 0;
+    }
+    if (!ok) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    SaveStep();
+    return SyncFolder(destination);
 }
 
 QString FolderOf(const QString& path)
@@ -85,6 +172,11 @@ QString FolderOf(const QString& path)
 }
 
 } // namespace
+
+void SetSaveStepHook(SaveStepHook hook)
+{
+    g_saveStepHook = hook;
+}
 
 QString ProgramFolder()
 {

@@ -1,8 +1,9 @@
 // The job file (*.kvr): the five job records back to back, 11,101 bytes, with the version
 // stamp in its first four bytes. Reading goes into scratch records that reach the job state
-// only when the file has passed its checks; writing goes to a temporary file beside the
-// chosen name, which then replaces the job file in one rename, so a failed save never
-// damages the file that was there.
+// only when the file has passed its checks; writing goes to the one temporary file of the
+// chosen name beside it, which is synced and then replaces the job file in one rename, so a
+// failed or killed save never damages the file that was there and leaves at most that
+// temporary file, which the next save of the name replaces.
 #pragma once
 
 #include <QDate>
@@ -79,6 +80,12 @@ int OpenJobFile(JobFileHost& host);
 // Copies the customer-data boxes into the records, stamps the job, asks for the name and
 // saves the five records: true saved, false cancelled or failed (after a message).
 bool WriteJobFile(JobFileHost& host, const CustomerDataSource& screen);
+
+// Tests: called at each step of a save (before each chunk of the temporary file, before its
+// sync, before the rename and before the folder's sync), so that a test can slow a save down
+// and stop it between any two steps. nullptr, the default: no calls.
+using SaveStepHook = void (*)();
+void SetSaveStepHook(SaveStepHook hook);
 
 // The date as the records hold it: days since 1899-12-30.
 double DateToSerial(const QDate& date);

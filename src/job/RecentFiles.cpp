@@ -1,5 +1,8 @@
 #include "job/RecentFiles.h"
 
+#include <utility>
+#include <vector>
+
 #include "common/TextProcs.h"
 #include "job/JobState.h"
 #include "platform/Settings.h"
@@ -32,12 +35,14 @@ bool MoveRecentFileToTop(RecentMenuTarget*, const QString& path)
         if (i == 1)
             return true;
         // The entry at position i is overwritten by its predecessor; later entries stay.
+        std::vector<std::pair<QString, QString>> writes;
         for (int d = i - 1; d >= 1; --d) {
             const QString value = plat::GetSetting(App, Section, Key(d));
             if (!value.isEmpty())
-                plat::SaveSetting(App, Section, Key(d + 1), value);
+                writes.emplace_back(Key(d + 1), value);
         }
-        plat::SaveSetting(App, Section, Key(1), path);
+        writes.emplace_back(Key(1), path);
+        (void)plat::SaveSettings(App, Section, writes);
         return true;
     }
     return false;
@@ -45,12 +50,14 @@ bool MoveRecentFileToTop(RecentMenuTarget*, const QString& path)
 
 void PushRecentFile(const QString& path)
 {
+    std::vector<std::pair<QString, QString>> writes;
     for (int i = RecentFileCount - 1; i >= 1; --i) {
         const QString value = plat::GetSetting(App, Section, Key(i));
         if (!value.isEmpty())
-            plat::SaveSetting(App, Section, Key(i + 1), value);
+            writes.emplace_back(Key(i + 1), value);
     }
-    plat::SaveSetting(App, Section, Key(1), path);
+    writes.emplace_back(Key(1), path);
+    (void)plat::SaveSettings(App, Section, writes);
 }
 
 void LoadRecentMenu(RecentMenuTarget* form)

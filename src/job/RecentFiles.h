@@ -1,6 +1,8 @@
 // The list of the last four job files opened or saved. It lives in the user's settings store
 // (application "tarnix", section "Recent Files", keys "RecentFile1" newest to "RecentFile4"
-// oldest), so it survives program runs; every File menu offers it at its end.
+// oldest), so it survives program runs; every File menu offers it at its end. An update is
+// written in one go, or skipped when the store is locked past a moment (the job that is being
+// opened or saved never waits on its list).
 #pragma once
 
 #include <QString>

@@ -203,7 +203,9 @@ FrmDrvPtrn::FrmDrvPtrn() : WizardForm(QString(ScreenName::FrmDrvPtrn))
         previous = w;
     }
 
-    SetContentSize(10905, 9000);
+    // The controls reach from the top of the frame to the input message's bottom at 7455; the
+    // frame is centred in the window.
+    SetContentSize(10905, 7455);
     resize(plat::ToPixelsX(10785), plat::ToPixelsY(8310));
 }
 

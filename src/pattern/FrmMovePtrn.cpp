@@ -159,7 +159,9 @@ FrmMovePtrn::FrmMovePtrn() : WizardForm(QString(ScreenName::FrmMovePtrn))
     for (size_t n = 1; n < std::size(order); ++n)
         setTabOrder(order[n - 1], order[n]);
 
-    SetContentSize(10905, 9000);
+    // The controls (540 to 7455 down, the input message included) with as much room below as
+    // above; the frame is centred in the window.
+    SetContentSize(10905, 7995);
     resize(plat::ToPixelsX(10785), plat::ToPixelsY(8310));
 }
 

@@ -20,6 +20,8 @@ namespace plat {
 
 namespace {
 
+const QEvent* g_pressInDelivery = nullptr;
+
 QWidget* FocusProxyOf(QWidget* w)
 {
     while (w && w->focusProxy())
@@ -253,7 +255,19 @@ bool Application::notify(QObject* receiver, QEvent* event)
     default:
         break;
     }
+    if (event->type() == QEvent::MouseButtonPress && receiver->isWidgetType()) {
+        const QEvent* outer = g_pressInDelivery;
+        g_pressInDelivery = event;
+        const bool done = QApplication::notify(receiver, event);
+        g_pressInDelivery = outer;
+        return done;
+    }
     return QApplication::notify(receiver, event);
+}
+
+const QEvent* Application::PressInDelivery()
+{
+    return g_pressInDelivery;
 }
 
 } // namespace plat

@@ -26,6 +26,9 @@ public:
     // It also notes the mouse presses and the keys for plat::IsMouseButtonDown and IsKeyDown.
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // The mouse press being delivered now (the focus it gives included), or null.
+    static const QEvent* PressInDelivery();
+
 private:
     bool ValidationAllows(QWidget* receiver, QEvent* event);
     void OnFocusChanged(QWidget* old, QWidget* now);

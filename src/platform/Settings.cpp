@@ -1,6 +1,8 @@
 #include "platform/Settings.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <memory>
 
@@ -19,13 +21,37 @@ std::unique_ptr<QSettings> Open(const QString& app, const QString& section)
     s->beginGroup(section);
     return s;
 }
+
+// Whether a write may go ahead: the store's lock (the one QSettings takes while it writes)
+// is free, or becomes free within SettingsLockWait. QSettings itself would wait for a lock
+// file it can't read (one a killed writer left empty) until that is 30 seconds old.
+bool LockFree(const QSettings& s)
+{
+    const QString file = s.fileName();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QLockFile probe(file + QStringLiteral(".lock"));
+    probe.setStaleLockTime(SettingsStaleLock);
+    if (!probe.tryLock(SettingsLockWait))
+        return false;
+    probe.unlock();
+    return true;
+}
 } // namespace
 
-void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
+bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
+{
+    return SaveSettings(app, section, {{key, value}});
+}
+
+bool SaveSettings(const QString& app, const QString& section, const std::vector<std::pair<QString, QString>>& values)
 {
     auto s = Open(app, section);
-    s->setValue(key, value);
+    if (!LockFree(*s))
+        return false;
+    for (const auto& [key, value] : values)
+        s->setValue(key, value);
     s->sync();
+    return s->status() == QSettings::NoError;
 }
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue)
@@ -45,9 +71,11 @@ std::vector<std::pair<QString, QString>> GetAllSettings(const QString& app, cons
     return all;
 }
 
-void DeleteSetting(const QString& app, const QString& section, const QString& key)
+bool DeleteSetting(const QString& app, const QString& section, const QString& key)
 {
     auto s = Open(app, section);
+    if (!LockFree(*s))
+        return false;
     if (key.isEmpty()) {
         s->endGroup();
         s->remove(section);
@@ -55,6 +83,7 @@ void DeleteSetting(const QString& app, const QString& section, const QString& ke
         s->remove(key);
     }
     s->sync();
+    return s->status() == QSettings::NoError;
 }
 
 void SetSettingsRoot(const QString& folder) { g_root = folder; }

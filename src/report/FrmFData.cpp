@@ -18,6 +18,7 @@
 #include "job/JobState.h"
 #include "platform/Controls.h"
 #include "platform/NamedControls.h"
+#include "platform/OptionButton.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
 #include "platform/Validation.h"
@@ -211,8 +212,8 @@ FrmFData::FrmFData() : WizardForm(QString(ScreenName::FrmFData))
     Frame2 = plat::MakeFrame(QStringLiteral("Frame2"),
                              QStringLiteral("Method of inputting customer's and person in charge's data"), f, 1560, 7200,
                              5175, 735);
-    OptDataIn[0] = new QRadioButton(QStringLiteral("All input"), Frame2);
-    OptDataIn[1] = new QRadioButton(QStringLiteral("Temp selection"), Frame2);
+    OptDataIn[0] = new plat::OptionButton(QStringLiteral("All input"), Frame2);
+    OptDataIn[1] = new plat::OptionButton(QStringLiteral("Temp selection"), Frame2);
     for (int i = 0; i < 2; ++i) {
         OptDataIn[i]->setObjectName(QStringLiteral("OptDataIn_%1").arg(i));
         plat::Place(OptDataIn[i], i == 0 ? 375 : 2535, 300, 2000, 300);

@@ -14,13 +14,13 @@
 #include "job/JobState.h"
 #include "job/RecentFiles.h"
 #include "platform/NamedControls.h"
+#include "platform/OptionButton.h"
 #include "platform/MsgBox.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
 #include "platform/Validation.h"
 #include "job/SeriesVars.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/PictureOption.h"
 #include "sizing/CatalogFiles.h"
 #include "frame/ScreenNames.h"
 
@@ -31,7 +31,7 @@ using plat::MakeFrame;
 
 QRadioButton* MakeOption(const QString& name, const QString& caption, QWidget* parent, int l, int t, int w)
 {
-    auto* option = new OptionButton(caption, parent);
+    auto* option = new plat::OptionButton(caption, parent);
     option->setObjectName(name);
     plat::Place(option, l, t, w, 285);
     return option;
@@ -297,11 +297,8 @@ void FrmInvSer::ShowState()
     if (Logic.VoltChecked >= 0 && Logic.VoltChecked < 3) {
         OptVolt[Logic.VoltChecked]->setChecked(true);
     } else {
-        for (auto* o : OptVolt) {
-            o->setAutoExclusive(false);
+        for (auto* o : OptVolt)
             o->setChecked(false);
-            o->setAutoExclusive(true);
-        }
     }
     for (int i = 0; i < 2; ++i)
         OptSou[i]->setEnabled(Logic.DriveKind == DriveServo ? i == 1 : Logic.PhaseEnabled[i]);

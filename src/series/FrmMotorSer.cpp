@@ -15,6 +15,7 @@
 #include "job/CapacitySource.h"
 #include "job/JobState.h"
 #include "job/RecentFiles.h"
+#include "platform/OptionButton.h"
 #include "platform/NamedControls.h"
 #include "platform/Controls.h"
 #include "platform/MsgBox.h"
@@ -123,7 +124,7 @@ FrmMotorSer::FrmMotorSer() : WizardForm(QString(ScreenName::FrmMotorSer))
                        735);
     const QString supplies[2] = {QStringLiteral("3-phase 200V"), QStringLiteral("3-phase 400V")};
     for (int i = 0; i < 2; ++i) {
-        OptSouPow[i] = new QRadioButton(supplies[i], FrmPow);
+        OptSouPow[i] = new plat::OptionButton(supplies[i], FrmPow);
         OptSouPow[i]->setObjectName(QStringLiteral("OptSouPow%1").arg(i));
         plat::Place(OptSouPow[i], 300 + i * 2460, 330, 2100, 285);
         connect(OptSouPow[i], &QRadioButton::clicked, this, [this, i] {

@@ -13,6 +13,7 @@
 #include "job/JobState.h"
 #include "job/RecentFiles.h"
 #include "platform/NamedControls.h"
+#include "platform/OptionButton.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
 #include "frame/ScreenRegistry.h"
@@ -71,10 +72,10 @@ MainFrm::MainFrm() : WizardForm(QString(ScreenName::MainFrm))
     FrmDrv = new QGroupBox(QStringLiteral("Drive(Ctrl+D)"), f);
     FrmDrv->setObjectName(QStringLiteral("FrmDrv"));
     plat::Place(FrmDrv, 960, 5880, 4575, 735);
-    Optinv = new OptionButton(QStringLiteral("Inverter"), FrmDrv);
+    Optinv = new plat::OptionButton(QStringLiteral("Inverter"), FrmDrv);
     Optinv->setObjectName(QStringLiteral("Optinv"));
     plat::Place(Optinv, 360, 330, 1695, 285);
-    Optsrv = new OptionButton(QStringLiteral("Servo system"), FrmDrv);
+    Optsrv = new plat::OptionButton(QStringLiteral("Servo system"), FrmDrv);
     Optsrv->setObjectName(QStringLiteral("Optsrv"));
     plat::Place(Optsrv, 2280, 330, 2055, 285);
     connect(Optinv, &QAbstractButton::clicked, this, [this] {
@@ -111,8 +112,9 @@ MainFrm::MainFrm() : WizardForm(QString(ScreenName::MainFrm))
     Timer.SetInterval(500);
     Timer.SetHandler([] { UpdateUnitHelp(); });
 
-    // Room for the pictures and the buttons; the frame is centred in the window.
-    SetContentSize(10815, 8130);
+    // The pictures and the buttons (480 to 6615 down) with as much room below as above; the
+    // frame is centred in the window.
+    SetContentSize(10815, 7095);
     resize(plat::ToPixelsX(11295), plat::ToPixelsY(7620));
 }
 
@@ -137,6 +139,9 @@ void MainFrm::OnLoad()
     hover_ = -1;
     drive_ = -1;
     job.DialogDir = ProgramFolder() + QStringLiteral("/data");
+    // The open and save dialogs start in the data folder; a program folder without one gets it
+    // (where it can't be made, the dialogs start wherever the platform puts them).
+    QDir().mkpath(job.DialogDir);
     CmnDlg.InitDir = job.DialogDir;
     job.RecentOpen = false;
     MarkUnitMenu(this);
@@ -154,7 +159,7 @@ void MainFrm::SelectPicture(int k)
         OptImg[i]->setChecked(i == k);
 }
 
-void MainFrm::SelectDrive(OptionButton* option)
+void MainFrm::SelectDrive(plat::OptionButton* option)
 {
     Optinv->setChecked(option == Optinv);
     Optsrv->setChecked(option == Optsrv);

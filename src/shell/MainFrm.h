@@ -9,7 +9,9 @@
 #include "platform/Timer.h"
 #include "frame/ScreenFrame.h"
 
+namespace plat {
 class OptionButton;
+}
 class PictureOption;
 class QGroupBox;
 class QPushButton;
@@ -22,8 +24,8 @@ public:
 
     std::array<PictureOption*, 12> OptImg;
     QGroupBox* FrmDrv;
-    OptionButton* Optinv;
-    OptionButton* Optsrv;
+    plat::OptionButton* Optinv;
+    plat::OptionButton* Optsrv;
     QPushButton* CmdOk;
     QPushButton* CmdCancel;
     QPushButton* CmdEnd;
@@ -72,7 +74,7 @@ protected:
 private:
     // Selects picture k (code or user), the others are cleared.
     void SelectPicture(int k);
-    void SelectDrive(OptionButton* option);
+    void SelectDrive(plat::OptionButton* option);
     // The pictures of the constructions that allow only one drive, enabled by whether they
     // allow this one.
     void EnablePicturesFor(int drive);

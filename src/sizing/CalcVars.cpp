@@ -1,6 +1,7 @@
 #include "sizing/CalcVars.h"
 
 #include "job/JobState.h"
+#include "sizing/SingleValue.h"
 
 void BeginCalculationRun(const JobState& job, CalcVars& cv)
 {
@@ -13,6 +14,5 @@ void BeginCalculationRun(const JobState& job, CalcVars& cv)
         const float v = in.DrvPtrnVal[i];
         cv.CalcPtrn[i] = (v == -1.0f || noPattern) ? 0.0f : v;
     }
-    cv.CalcCycleTime = static_cast<float>(static_cast<double>(cv.ProfileTime(6)) +
-                                          static_cast<double>(cv.ProfileTime(12)));
+    cv.CalcCycleTime = SingleOf(CycleTimeOf(cv)).value_or(0.0f);
 }

@@ -44,6 +44,11 @@ constexpr int ProfileSpeedCell(int k)
     }
 }
 
+// Why the motor speeds could not be converted: a divisor of 0 (pole count,
+// conversion length, gear ratio), or a speed beyond a Single's range (a tiny
+// gear ratio read from a file).
+enum class SpeedFault { None, ZeroDivisor, OutOfRange };
+
 struct CalcVars {
     // Copy of the speed-profile cells DrvPtrnVal: an empty cell (-1) as 0, and
     // every cell 0 under continuous running except for the manual calculation.
@@ -51,9 +56,11 @@ struct CalcVars {
     // t6 + t12: the cycle time of both halves together [s].
     float CalcCycleTime = 0;
 
-    // Motor speeds N1..N4 [r/min] and the highest of them.
+    // Motor speeds N1..N4 [r/min] and the highest of them; SpeedsFault says
+    // why the last CalcMotorSpeeds could not convert them.
     std::array<float, 4> CalcSpeedN{};
     float CalcNmax = 0;
+    SpeedFault SpeedsFault = SpeedFault::None;
 
     // Total gear ratio of the machine (load speed per motor speed, 1/10 for a
     // reduction of ten) and its mechanical efficiency (a fraction).
@@ -102,5 +109,12 @@ struct CalcVars {
 // Start of a calculation run: every value zero, then CalcPtrn from the job's
 // profile cells (an empty cell -1 as 0; all 0 without an operation pattern,
 // MovePtrnKind 0, unless the construction is the manual calculation) and
-// CalcCycleTime = t6 + t12.
+// CalcCycleTime = t6 + t12 (0 when the sum lies beyond a Single; the run
+// refuses such a profile before it computes).
 void BeginCalculationRun(const JobState& job, CalcVars& cv);
+
+// t6 + t12 in double, as the cycle time is formed before it is stored.
+inline double CycleTimeOf(const CalcVars& cv)
+{
+    return static_cast<double>(cv.ProfileTime(6)) + static_cast<double>(cv.ProfileTime(12));
+}

@@ -26,19 +26,26 @@ bool ClearsBrakeTypes(int code)
     }
 }
 
-// Which input made the load impossible to compute: the efficiency, or the speeds.
+QString OverflowReason()
+{
+    return QStringLiteral("The load of the machine is too large to be computed.");
+}
+
+// Which input made the load impossible to compute: an efficiency of 0, speeds that can't be
+// converted (a zero divisor, or a tiny one that carries them beyond a Single), or else a load
+// beyond a Single's range (a tiny efficiency, a huge item).
 QString LoadReason(const JobState& job, const CalcVars& cv)
 {
     if (cv.CalcEta == 0.0f)
         return QStringLiteral("The mechanical efficiency is 0.");
-    if (job.Input.DriveKind == DriveInverter)
-        return QStringLiteral("The number of motor poles is 0, so the speeds can't be converted.");
-    return QStringLiteral("A diameter, lead or gear ratio is 0, so the speeds can't be converted.");
-}
-
-QString OverflowReason()
-{
-    return QStringLiteral("The load of the machine is too large to be computed.");
+    if (cv.SpeedsFault == SpeedFault::ZeroDivisor) {
+        if (job.Input.DriveKind == DriveInverter)
+            return QStringLiteral("The number of motor poles is 0, so the speeds can't be converted.");
+        return QStringLiteral("A diameter, lead or gear ratio is 0, so the speeds can't be converted.");
+    }
+    if (cv.SpeedsFault == SpeedFault::OutOfRange)
+        return QStringLiteral("The motor speeds are too large to be computed.");
+    return OverflowReason();
 }
 
 template <typename Range>
@@ -60,6 +67,8 @@ QString UnusableInput(JobState& job, const CalcVars& cv)
     JobResultRec& res = job.Result;
     if (!AllFinite(cv.CalcPtrn))
         return QStringLiteral("A cell of the speed profile is not a number.");
+    if (!SingleOf(CycleTimeOf(cv)))
+        return QStringLiteral("The cycle time of the speed profile is too large to be computed.");
     if (!AllFinite(in.MachineData) || !AllFinite(in.Density) || !AllFinite(in.PulleyData) ||
         !AllFinite(in.PulleyDensity) || !AllFinite(in.OtherMotorData) ||
         !AllFinite(std::array<float, 2>{in.InclineAngle, in.ContSpeed}))

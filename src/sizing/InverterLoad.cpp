@@ -6,6 +6,7 @@
 #include "job/JobState.h"
 #include "sizing/CalcVars.h"
 #include "sizing/Kinematics.h"
+#include "sizing/SingleValue.h"
 #include "sizing/SizingConstants.h"
 
 namespace {
@@ -34,7 +35,8 @@ double Density(const JobInputRec& in, int j)
     return MaterialDensity(in.MaterialIndex[j]);
 }
 
-// Division that records a zero divisor instead of producing inf or NaN.
+// Division that records a zero divisor instead of producing inf or NaN. A tiny
+// divisor divides, and its quotient meets SingleOf where it is stored.
 struct Divider {
     bool Ok = true;
     double operator()(double a, double b)
@@ -66,7 +68,8 @@ bool Inclined(const JobInputRec& in)
 
 // sin and cos of the inclination. The angle in radians is kept as a float, as
 // the calculation-details page keeps it for its form test, so that the page
-// always prints the form the sizing took.
+// always prints the form the sizing took. A Single times pi / 180 stays within
+// a Single's range.
 struct Incline {
     double Sin = 0;
     double Cos = 0;
@@ -77,11 +80,19 @@ Incline InclineOf(const JobInputRec& in)
     return {std::sin(static_cast<double>(theta)), std::cos(static_cast<double>(theta))};
 }
 
-// The motoring/load-driven switch: the tested product is rounded to float
-// before it meets the counterweight.
-bool AtLeast(double product, float wc)
+// The test masses A = (sin + mu cos) x mass1 and B = (sin - mu cos) x mass2 of
+// the motoring/load-driven switches, rounded to float before they meet the
+// counterweight; the rounded values are the ones the torque formulas take, so
+// that the formula and its switch see one number. Nothing when a product lies
+// beyond a Single's range.
+struct TestMasses {
+    std::optional<float> A;
+    std::optional<float> B;
+    bool Ok() const { return A.has_value() && B.has_value(); }
+};
+TestMasses TestMassesOf(const Incline& th, double mu, double mass1, double mass2)
 {
-    return static_cast<float>(product) >= wc;
+    return {SingleOf((th.Sin + mu * th.Cos) * mass1), SingleOf((th.Sin - mu * th.Cos) * mass2)};
 }
 
 // Motor speeds, kept in CalcNmax; false when they could not be converted (then
@@ -116,16 +127,35 @@ float TwoWayMagnitude(float tl1, float tl2)
 }
 
 // TL1 and TL2 to the working values and LiftTorque / LowerTorque, HoldTorque 0.
-// Not computed: all of them 0, so no earlier job's torques stand beside a TL
-// that has no value.
-void StoreLiftPair(JobState& job, CalcVars& cv, bool ok, double tl1, double tl2)
+// Not computed (`ok` false, or either torque beyond a Single): all of them 0, so
+// no earlier job's torques stand beside a TL that has no value. Returns whether
+// they were computed.
+bool StoreLiftPair(JobState& job, CalcVars& cv, bool ok, double tl1, double tl2)
 {
     JobResultRec& res = job.Result;
-    cv.CalcTL1 = ok ? static_cast<float>(tl1) : 0.0f;
-    cv.CalcTL2 = ok ? static_cast<float>(tl2) : 0.0f;
+    const std::optional<float> t1 = ok ? SingleOf(tl1) : std::nullopt;
+    const std::optional<float> t2 = ok ? SingleOf(tl2) : std::nullopt;
+    ok = t1 && t2;
+    cv.CalcTL1 = ok ? *t1 : 0.0f;
+    cv.CalcTL2 = ok ? *t2 : 0.0f;
     res.LiftTorque = cv.CalcTL1;
     res.LowerTorque = cv.CalcTL2;
     res.HoldTorque = 0.0f;
+    return ok;
+}
+
+// P = |TL| / 9.55 x Nmax x S into CalcPower and ResultValue(2) [kW]; not
+// computed (0 and -1) without a TL or speeds, or beyond a Single's range.
+bool StorePower(JobState& job, CalcVars& cv, bool inputsOk, double safety)
+{
+    const std::optional<float> p =
+        inputsOk ? SingleOf(std::fabs(static_cast<double>(cv.CalcTL)) / 9.55 *
+                            static_cast<double>(cv.CalcNmax) * safety)
+                 : std::nullopt;
+    cv.CalcPower = p.value_or(0.0f);
+    // A Single divided by 1000 stays within the range.
+    job.Result.ResultValue[2] = p ? static_cast<float>(static_cast<double>(*p) / 1000.0) : -1.0f;
+    return p.has_value();
 }
 
 // The tail of every machine procedure: TL and JL to the working values and
@@ -139,21 +169,14 @@ bool FinishLoad(JobState& job, CalcVars& cv, std::optional<float> tl, std::optio
     cv.CalcJL = jl.value_or(0.0f);
     res.ResultValue[1] = tl.value_or(-1.0f);
     res.ResultValue[0] = jl.value_or(-1.0f);
-    if (tl && speedsOk) {
-        const float p = static_cast<float>(std::fabs(static_cast<double>(cv.CalcTL)) / 9.55 *
-                                           static_cast<double>(cv.CalcNmax) * safety);
-        cv.CalcPower = p;
-        res.ResultValue[2] = static_cast<float>(static_cast<double>(p) / 1000.0);
-    } else {
-        cv.CalcPower = 0.0f;
-        res.ResultValue[2] = -1.0f;
-    }
-    return tl.has_value() && jl.has_value() && speedsOk;
+    const bool power = StorePower(job, cv, tl && speedsOk, safety);
+    return tl.has_value() && jl.has_value() && speedsOk && power;
 }
 
+// v as the stored Single when `ok`; nothing when not, or beyond a Single.
 std::optional<float> IfOk(bool ok, double v)
 {
-    return ok ? std::optional<float>(static_cast<float>(v)) : std::nullopt;
+    return ok ? SingleOf(v) : std::nullopt;
 }
 
 }  // namespace
@@ -176,26 +199,28 @@ bool CalcInvCarrierCarLoad(JobState& job, CalcVars& cv)
     std::optional<float> tl, jl;
 
     if (Inclined(in)) {
-        const Incline th = InclineOf(in);
-        const double a = (th.Sin + mu * th.Cos) * mass;
-        const double b = (th.Sin - mu * th.Cos) * mass;
-        const double lift = (a - wc) * InvGravity981;
-        const double tl1 = AtLeast(a, ItemF(in, 7)) ? div(lift, eta) * r * i : lift * eta * r * i;
-        const double down = ((mu * th.Cos - th.Sin) * mass + wc) * InvGravity981;
-        const double tl2 = AtLeast(b, ItemF(in, 7)) ? down * eta * r * i : div(down, eta) * r * i;
-        StoreLiftPair(job, cv, div.Ok, tl1, tl2);
-        tl = IfOk(div.Ok, ThreeWayMagnitude(cv.CalcTL1, cv.CalcTL2, cv.CalcTL3));
-        jl = static_cast<float>(inertia);
+        const TestMasses t = TestMassesOf(InclineOf(in), mu, mass, mass);
+        double tl1 = 0, tl2 = 0;
+        if (t.Ok()) {
+            const float wcF = ItemF(in, 7);
+            const double lift = (*t.A - wc) * InvGravity981;
+            tl1 = *t.A >= wcF ? div(lift, eta) * r * i : lift * eta * r * i;
+            // (mu cos - sin) x (W + W0) + Wc is Wc - B.
+            const double down = (wc - *t.B) * InvGravity981;
+            tl2 = *t.B >= wcF ? down * eta * r * i : div(down, eta) * r * i;
+        }
+        const bool ok = StoreLiftPair(job, cv, div.Ok && t.Ok(), tl1, tl2);
+        tl = IfOk(ok, ThreeWayMagnitude(cv.CalcTL1, cv.CalcTL2, cv.CalcTL3));
+        jl = SingleOf(inertia);
     } else if (!speedsOk) {
         // The speed test decides both values; without speeds neither has one.
     } else if (cv.CalcNmax == 0.0f) {
         tl = IfOk(div.Ok, 0.0);
         jl = 0.0f;
     } else {
-        tl = IfOk(true, div(c * mass * InvGravity * mu, eta));
-        if (!div.Ok)
-            tl.reset();
-        jl = static_cast<float>(inertia);
+        const double v = div(c * mass * InvGravity * mu, eta);
+        tl = IfOk(div.Ok, v);
+        jl = SingleOf(inertia);
     }
     return FinishLoad(job, cv, tl, jl, speedsOk, s);
 }
@@ -224,17 +249,16 @@ bool CalcInvLiftLoad(JobState& job, CalcVars& cv)
     bool inertiaZero = false;
 
     if (Inclined(in)) {
-        const Incline th = InclineOf(in);
-        const double up = w1 + w0;
-        const double dn = w2 + w0;
-        const double a = (th.Sin + mu * th.Cos) * up;
-        const double b = (th.Sin - mu * th.Cos) * dn;
-        const double lift = (a - wc) * InvGravity981;
-        const double tl1 = AtLeast(a, wcF) ? div(lift, eta) * r * i : lift * eta * r * i;
-        const double down = ((mu * th.Cos - th.Sin) * dn + wc) * InvGravity981;
-        const double tl2 = AtLeast(b, wcF) ? down * eta * r * i : div(down, eta) * r * i;
-        StoreLiftPair(job, cv, div.Ok, tl1, tl2);
-        tl = IfOk(div.Ok, ThreeWayMagnitude(cv.CalcTL1, cv.CalcTL2, cv.CalcTL3));
+        const TestMasses t = TestMassesOf(InclineOf(in), mu, w1 + w0, w2 + w0);
+        double tl1 = 0, tl2 = 0;
+        if (t.Ok()) {
+            const double lift = (*t.A - wc) * InvGravity981;
+            tl1 = *t.A >= wcF ? div(lift, eta) * r * i : lift * eta * r * i;
+            const double down = (wc - *t.B) * InvGravity981;
+            tl2 = *t.B >= wcF ? down * eta * r * i : div(down, eta) * r * i;
+        }
+        const bool ok = StoreLiftPair(job, cv, div.Ok && t.Ok(), tl1, tl2);
+        tl = IfOk(ok, ThreeWayMagnitude(cv.CalcTL1, cv.CalcTL2, cv.CalcTL3));
     } else {
         double tl1 = 0.0, tl2 = 0.0;
         if (!speedsOk) {
@@ -246,29 +270,38 @@ bool CalcInvLiftLoad(JobState& job, CalcVars& cv)
             // The bracket holds mu x mass less the counterweight: that is the
             // formula of this construction (and the page prints it so). The
             // switch is the mass sum, formed in float as the page forms it,
-            // against the counterweight.
-            const bool liftMotoring = static_cast<float>(w1 + w0) >= wcF;
-            const bool downLoadDriven = static_cast<float>(w2 + w0) >= wcF;
-            const double liftTerm = c * (mu * (w1 + w0) - wc) * InvGravity;
-            tl1 = liftMotoring ? div(liftTerm, eta) : liftTerm * eta;
-            const double downTerm = c * (mu * (w2 + w0) - wc) * InvGravity;
-            tl2 = -(downLoadDriven ? downTerm * eta : div(downTerm, eta));
+            // against the counterweight, and that float sum is the mass the
+            // torque takes.
+            const std::optional<float> up = SingleOf(w1 + w0);
+            const std::optional<float> dn = SingleOf(w2 + w0);
+            if (up && dn) {
+                const double liftTerm = c * (mu * *up - wc) * InvGravity;
+                tl1 = *up >= wcF ? div(liftTerm, eta) : liftTerm * eta;
+                const double downTerm = c * (mu * *dn - wc) * InvGravity;
+                tl2 = -(*dn >= wcF ? downTerm * eta : div(downTerm, eta));
+            } else {
+                div.Ok = false;
+            }
         }
-        StoreLiftPair(job, cv, div.Ok, tl1, tl2);
+        const bool ok = StoreLiftPair(job, cv, div.Ok, tl1, tl2);
         cv.CalcTL3 = 0.0f;
         // The larger of the two keeps its sign.
-        if (div.Ok)
+        if (ok)
             tl = Mag(cv.CalcTL2) >= Mag(cv.CalcTL1) ? cv.CalcTL2 : cv.CalcTL1;
     }
 
     std::optional<float> jl;
     if (inertiaOk) {
-        const float j1 = inertiaZero ? 0.0f : static_cast<float>(jl1);
-        const float j2 = inertiaZero ? 0.0f : static_cast<float>(jl2);
-        res.LoadInertia1 = j1;
-        res.LoadInertia2 = j2;
-        jl = Mag(j2) >= Mag(j1) ? j2 : j1;
-    } else {
+        const std::optional<float> j1 = inertiaZero ? 0.0f : SingleOf(jl1);
+        const std::optional<float> j2 = inertiaZero ? 0.0f : SingleOf(jl2);
+        inertiaOk = j1 && j2;
+        if (inertiaOk) {
+            res.LoadInertia1 = *j1;
+            res.LoadInertia2 = *j2;
+            jl = Mag(*j2) >= Mag(*j1) ? *j2 : *j1;
+        }
+    }
+    if (!inertiaOk) {
         res.LoadInertia1 = 0.0f;
         res.LoadInertia2 = 0.0f;
     }
@@ -296,7 +329,7 @@ bool CalcInvTableLoad(JobState& job, CalcVars& cv)
                           (job.Result.PulleyJ2 + l / 1000.0 * rho * Pi / 32.0 * std::pow(d / 1000.0, 4) +
                            radius * radius * w * n) +
                       jgl + job.Result.PulleyJ1;
-    return FinishLoad(job, cv, static_cast<float>(tl), static_cast<float>(jl), speedsOk, s);
+    return FinishLoad(job, cv, SingleOf(tl), SingleOf(jl), speedsOk, s);
 }
 
 bool CalcInvFeedRollLoad(JobState& job, CalcVars& cv)
@@ -321,7 +354,7 @@ bool CalcInvFeedRollLoad(JobState& job, CalcVars& cv)
                           (job.Result.PulleyJ2 + std::pow(d / 1000.0, 2) * w / 4.0 +
                            2.0 * l / 1000.0 * rho * Pi / 32.0 * std::pow(d / 1000.0, 4)) +
                       jgl + job.Result.PulleyJ1;
-    return FinishLoad(job, cv, IfOk(div.Ok, tl), static_cast<float>(jl), speedsOk, s);
+    return FinishLoad(job, cv, IfOk(div.Ok, tl), SingleOf(jl), speedsOk, s);
 }
 
 bool CalcInvMainAxisLoad(JobState& job, CalcVars& cv)
@@ -345,7 +378,7 @@ bool CalcInvMainAxisLoad(JobState& job, CalcVars& cv)
              l1 / 1000.0 * rho1 * Pi / 32.0 * (std::pow(d1 / 1000.0, 4) - std::pow(d2 / 1000.0, 4)) +
              l2 / 1000.0 * rho2 * Pi / 32.0 * std::pow(d3 / 1000.0, 4)) +
         jgl + job.Result.PulleyJ1;
-    return FinishLoad(job, cv, IfOk(div.Ok, tl), static_cast<float>(jl), speedsOk, s);
+    return FinishLoad(job, cv, IfOk(div.Ok, tl), SingleOf(jl), speedsOk, s);
 }
 
 bool CalcInvBallScrewLoad(JobState& job, CalcVars& cv)
@@ -367,15 +400,18 @@ bool CalcInvBallScrewLoad(JobState& job, CalcVars& cv)
     Divider div = EtaDivider(cv.CalcEta);
     std::optional<float> tl;
     if (Inclined(in)) {
-        const Incline th = InclineOf(in);
-        const double a = (th.Sin + mu * th.Cos) * mass;
-        const double b = (th.Sin - mu * th.Cos) * mass;
-        const double lift = (a - wc + f) * InvGravity / TwoPi;
-        const double tl1 = (AtLeast(a, ItemF(in, 10)) ? div(lift, eta) : lift * eta) * bp / 1000.0 * i;
-        const double down = (-(b - wc) - f) * InvGravity / TwoPi;
-        const double tl2 = (AtLeast(b, ItemF(in, 10)) ? down * eta : div(down, eta)) * bp / 1000.0 * i;
-        StoreLiftPair(job, cv, div.Ok, tl1, tl2);
-        tl = IfOk(div.Ok, TwoWayMagnitude(cv.CalcTL1, cv.CalcTL2));
+        const TestMasses t = TestMassesOf(InclineOf(in), mu, mass, mass);
+        double tl1 = 0, tl2 = 0;
+        if (t.Ok()) {
+            const float wcF = ItemF(in, 10);
+            // The load force takes no part in the switch.
+            const double lift = (*t.A - wc + f) * InvGravity / TwoPi;
+            tl1 = (*t.A >= wcF ? div(lift, eta) : lift * eta) * bp / 1000.0 * i;
+            const double down = (-(*t.B - wc) - f) * InvGravity / TwoPi;
+            tl2 = (*t.B >= wcF ? down * eta : div(down, eta)) * bp / 1000.0 * i;
+        }
+        const bool ok = StoreLiftPair(job, cv, div.Ok && t.Ok(), tl1, tl2);
+        tl = IfOk(ok, TwoWayMagnitude(cv.CalcTL1, cv.CalcTL2));
     } else {
         const double v = div((mass * mu + f) * InvGravity, eta * TwoPi) * bp / 1000.0 * i;
         tl = IfOk(div.Ok, v);
@@ -384,7 +420,7 @@ bool CalcInvBallScrewLoad(JobState& job, CalcVars& cv)
                           (job.Result.PulleyJ2 + lead * lead * mass +
                            bl / 1000.0 * rho * Pi / 32.0 * std::pow(bd / 1000.0, 4)) +
                       job.Result.PulleyJ1;
-    return FinishLoad(job, cv, tl, static_cast<float>(jl), speedsOk, s);
+    return FinishLoad(job, cv, tl, SingleOf(jl), speedsOk, s);
 }
 
 bool CalcInvConveyorLoad(JobState& job, CalcVars& cv)
@@ -401,23 +437,24 @@ bool CalcInvConveyorLoad(JobState& job, CalcVars& cv)
     Divider div = EtaDivider(cv.CalcEta);
     std::optional<float> tl;
     if (Inclined(in)) {
-        const Incline th = InclineOf(in);
-        const double a = (th.Sin + mu * th.Cos) * w;
-        const double b = (th.Sin - mu * th.Cos) * w;
-        const double lift = (a - wc) * InvGravity;
-        const double tl1 = (AtLeast(a, ItemF(in, 6)) ? div(lift, eta) : lift * eta) * r * i;
-        const double down = -(b - wc) * InvGravity;
-        const double tl2 = (AtLeast(b, ItemF(in, 6)) ? down * eta : div(down, eta)) * r * i;
-        StoreLiftPair(job, cv, div.Ok, tl1, tl2);
-        tl = IfOk(div.Ok, TwoWayMagnitude(cv.CalcTL1, cv.CalcTL2));
+        const TestMasses t = TestMassesOf(InclineOf(in), mu, w, w);
+        double tl1 = 0, tl2 = 0;
+        if (t.Ok()) {
+            const float wcF = ItemF(in, 6);
+            const double lift = (*t.A - wc) * InvGravity;
+            tl1 = (*t.A >= wcF ? div(lift, eta) : lift * eta) * r * i;
+            const double down = -(*t.B - wc) * InvGravity;
+            tl2 = (*t.B >= wcF ? down * eta : div(down, eta)) * r * i;
+        }
+        const bool ok = StoreLiftPair(job, cv, div.Ok && t.Ok(), tl1, tl2);
+        tl = IfOk(ok, TwoWayMagnitude(cv.CalcTL1, cv.CalcTL2));
     } else {
-        tl = IfOk(true, div(r * w * mu * InvGravity, eta) * i);
-        if (!div.Ok)
-            tl.reset();
+        const double v = div(r * w * mu * InvGravity, eta) * i;
+        tl = IfOk(div.Ok, v);
     }
     const double jl =
         i * i * (job.Result.PulleyJ2 + std::pow(d / 1000.0, 2) * w / 4.0) + job.Result.PulleyJ1;
-    return FinishLoad(job, cv, tl, static_cast<float>(jl), speedsOk, s);
+    return FinishLoad(job, cv, tl, SingleOf(jl), speedsOk, s);
 }
 
 bool CalcInvFanPumpLoad(JobState& job, CalcVars& cv)
@@ -427,15 +464,10 @@ bool CalcInvFanPumpLoad(JobState& job, CalcVars& cv)
     cv.CalcEta = ItemF(in, 2);
     // The efficiency is in percent here.
     Divider div = EtaDivider(cv.CalcEta);
-    const double p = div(q * h / InvFanPumpConst * 100.0, eta) * s;
-    if (!div.Ok) {
-        cv.CalcPower = 0.0f;
-        job.Result.ResultValue[2] = -1.0f;  // not computed
-        return false;
-    }
-    cv.CalcPower = static_cast<float>(p);
-    job.Result.ResultValue[2] = static_cast<float>(static_cast<double>(cv.CalcPower) / 1000.0);
-    return true;
+    const std::optional<float> p = IfOk(div.Ok, div(q * h / InvFanPumpConst * 100.0, eta) * s);
+    cv.CalcPower = p.value_or(0.0f);
+    job.Result.ResultValue[2] = p ? static_cast<float>(static_cast<double>(*p) / 1000.0) : -1.0f;  // -1: not computed
+    return p.has_value();
 }
 
 bool CalcInvManualLoad(JobState& job, CalcVars& cv)
@@ -453,22 +485,16 @@ bool CalcInvManualLoad(JobState& job, CalcVars& cv)
     // The typed speeds serve as the line speeds of the travel.
     CalcInverterTravel(job, cv, 0.0f, 0.0f);
     const bool speedsOk = RunSpeeds(job, cv);
-    if (speedsOk) {
-        const float p = static_cast<float>(std::fabs(static_cast<double>(cv.CalcTL)) / 9.55 *
-                                           static_cast<double>(cv.CalcNmax));
-        cv.CalcPower = p;
-        job.Result.ResultValue[2] = static_cast<float>(static_cast<double>(p) / 1000.0);
-    } else {
-        cv.CalcPower = 0.0f;
-        job.Result.ResultValue[2] = -1.0f;  // not computed
-    }
+    // No factor of safety here.
+    const bool power = StorePower(job, cv, speedsOk, 1.0);
     cv.CalcEta = 1.0f;
-    return speedsOk;
+    return speedsOk && power;
 }
 
-bool CalcInverterLoad(JobState& job, CalcVars& cv)
+namespace {
+
+bool CalcMachineLoad(JobState& job, CalcVars& cv)
 {
-    CalcPulleyInertia(job);
     JobResultRec& res = job.Result;
     switch (job.Input.MachineType) {
     case MachineCarrierCar: return CalcInvCarrierCarLoad(job, cv);
@@ -490,4 +516,17 @@ bool CalcInverterLoad(JobState& job, CalcVars& cv)
         // Rack-and-pinion and chain are driven by the servo system only.
         return true;
     }
+}
+
+}  // namespace
+
+bool CalcInverterLoad(JobState& job, CalcVars& cv)
+{
+    const bool pulleys = CalcPulleyInertia(job);
+    const bool load = CalcMachineLoad(job, cv);
+    if (!pulleys && LoadAddsPulleys(job)) {
+        MarkInertiaNotComputed(job, cv);
+        return false;
+    }
+    return load;
 }

@@ -21,8 +21,14 @@
 //  - a pole count of 0 with speeds in Hz: the speeds are 0, ResultValue(2) -1
 //    (P needs the top speed), and for the carrier car and the lift, whose
 //    formulas test the top speed, TL and JL are -1 as well.
+//  - a result beyond a Single's range, which a tiny divisor read from a file
+//    (an efficiency of 1e-38) gives as surely as a huge input: that value is
+//    not computed as above (a torque as for an efficiency of 0, an inertia as
+//    ResultValue(0) -1 and CalcJL 0, the lift's LoadInertia1 and 2 then 0,
+//    the power as ResultValue(2) -1 and CalcPower 0).
 // A diameter, lead or gear ratio of 0 divides nothing here: the load is 0.
-// Nothing computed is stored as NaN or infinity.
+// Nothing computed is stored as NaN or infinity, and no double out of a
+// Single's range is narrowed.
 
 #include "sizing/SizingConstants.h"
 

@@ -83,7 +83,7 @@ int ReadCandidateMotor(InverterSelection& sel, const QString& series, float c, f
             tr = in.OtherMotorData[1];
             return 0;
         }
-        // GD2 [kgf m2] to J [kg m2], kgf m to N m.
+        // GD2 [kgf m2] to J [kg m2] (a quarter stays within a Single's range), kgf m to N m.
         jm = static_cast<float>(static_cast<double>(in.OtherMotorData[0]) / 4.0);
         const std::optional<float> si = SingleOf(static_cast<double>(in.OtherMotorData[1]) * StandardGravity);
         if (!si) {
@@ -197,6 +197,7 @@ int SelectInverterDrive(InverterSelection& sel, const QString& series)
     }
 
     // The smallest capacity above the required power, and the largest the steps allow.
+    // A Single divided by 1000 stays within a Single's range.
     const float requiredKw = static_cast<float>(static_cast<double>(cv.CalcPower) / 1000.0);
     if (!Finite(requiredKw)) {
         sel.Reason = QStringLiteral("The required power is not a number.");
@@ -336,7 +337,7 @@ int SelectInverterDrive(InverterSelection& sel, const QString& series)
         }
         const std::optional<float> current = CalcEffCurrentRatio(sel.Job, cv, tr);
         if (!current) {
-            sel.Reason = QStringLiteral("The effective current of the motor %1 is not a number.")
+            sel.Reason = QStringLiteral("The effective current of the motor %1 can't be computed.")
                              .arg(res.MotorType.Text());
             return InvSelNotPossible;
         }
@@ -465,8 +466,10 @@ std::optional<float> CalcEffCurrentRatio(const JobState& job, const CalcVars& cv
     std::array<double, 4> k{};
     for (int i = 0; i < 4; ++i) {
         const float v = cv.ProfileSpeed(i + 1);
-        const double f = job.Input.SpeedUnit == 1 ? MotorSpeedToHz(job, v) : v;
-        k[size_t(i)] = f >= 60.0 ? 1.0 : f * 0.7 / 60.0 + 0.3;
+        const std::optional<float> f = job.Input.SpeedUnit == 1 ? MotorSpeedToHz(job, v) : v;
+        if (!f)
+            return std::nullopt;  // a frequency beyond a Single: no ratio
+        k[size_t(i)] = *f >= 60.0f ? 1.0 : static_cast<double>(*f) * 0.7 / 60.0 + 0.3;
     }
     const auto& seg = job.Result.SegTorque;
     const auto t = [&cv](int n) { return static_cast<double>(cv.ProfileTime(n)); };

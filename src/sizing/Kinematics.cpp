@@ -4,6 +4,7 @@
 
 #include "job/JobState.h"
 #include "sizing/CalcVars.h"
+#include "sizing/SingleValue.h"
 
 namespace {
 
@@ -67,17 +68,36 @@ std::array<double, 5> HalfTimes(const CalcVars& cv, int first)
 
 }  // namespace
 
-void CalcPulleyInertia(JobState& job)
+bool CalcPulleyInertia(JobState& job)
 {
     const JobInputRec& in = job.Input;
     JobResultRec& res = job.Result;
     if (!in.PulleyApply) {
         res.PulleyJ1 = 0;
         res.PulleyJ2 = 0;
-        return;
+        return true;
     }
-    res.PulleyJ1 = static_cast<float>(PulleyInertiaOf(in, 0));
-    res.PulleyJ2 = static_cast<float>(PulleyInertiaOf(in, 1));
+    const std::optional<float> j1 = SingleOf(PulleyInertiaOf(in, 0));
+    const std::optional<float> j2 = SingleOf(PulleyInertiaOf(in, 1));
+    res.PulleyJ1 = j1.value_or(0.0f);
+    res.PulleyJ2 = j2.value_or(0.0f);
+    return j1 && j2;
+}
+
+bool LoadAddsPulleys(const JobState& job)
+{
+    const int m = job.Input.MachineType;
+    return m != MachineFan && m != MachinePump && m != MachineManualCalc;
+}
+
+void MarkInertiaNotComputed(JobState& job, CalcVars& cv)
+{
+    cv.CalcJL = 0.0f;
+    job.Result.ResultValue[0] = -1.0f;
+    if (job.Input.MachineType == MachineLift) {
+        job.Result.LoadInertia1 = 0.0f;
+        job.Result.LoadInertia2 = 0.0f;
+    }
 }
 
 std::optional<float> HzToMotorSpeed(const JobState& job, float f)
@@ -85,12 +105,12 @@ std::optional<float> HzToMotorSpeed(const JobState& job, float f)
     const int poles = job.Input.MotorPoles;
     if (poles == 0)
         return std::nullopt;  // no pole count: the speed has no value
-    return static_cast<float>(static_cast<double>(f) * 120.0 / poles);
+    return SingleOf(static_cast<double>(f) * 120.0 / poles);
 }
 
-float MotorSpeedToHz(const JobState& job, float n)
+std::optional<float> MotorSpeedToHz(const JobState& job, float n)
 {
-    return static_cast<float>(static_cast<double>(n) / 120.0 * job.Input.MotorPoles);
+    return SingleOf(static_cast<double>(n) / 120.0 * job.Input.MotorPoles);
 }
 
 std::optional<float> LineSpeedToMotorSpeed(const JobState& job, const CalcVars& cv, float v,
@@ -103,20 +123,21 @@ std::optional<float> LineSpeedToMotorSpeed(const JobState& job, const CalcVars& 
                                                                     : static_cast<double>(d) * KinPi;
     if (length == 0.0 || gear == 0.0)
         return std::nullopt;
-    return static_cast<float>(static_cast<double>(v) * 60.0 / length / gear);
+    // A tiny gear ratio or length gives a speed beyond a Single: no value either.
+    return SingleOf(static_cast<double>(v) * 60.0 / length / gear);
 }
 
-float MotorSpeedToLineSpeed(const JobState& job, float d, float n, float i)
+std::optional<float> MotorSpeedToLineSpeed(const JobState& job, float d, float n, float i)
 {
     const double length = job.Input.MachineType == MachineBallScrew ? static_cast<double>(d)
                                                                     : static_cast<double>(d) * KinPi;
-    return static_cast<float>(static_cast<double>(n) / 60.0 * length * static_cast<double>(i));
+    return SingleOf(static_cast<double>(n) / 60.0 * length * static_cast<double>(i));
 }
 
-float CalcLineSpeed(float d, float n, float i)
+std::optional<float> CalcLineSpeed(float d, float n, float i)
 {
-    return static_cast<float>(static_cast<double>(d) * KinPi / 1000.0 * static_cast<double>(n) *
-                              static_cast<double>(i));
+    return SingleOf(static_cast<double>(d) * KinPi / 1000.0 * static_cast<double>(n) *
+                    static_cast<double>(i));
 }
 
 std::optional<float> CalcMotorSpeeds(JobState& job, CalcVars& cv, float d)
@@ -144,6 +165,12 @@ std::optional<float> CalcMotorSpeeds(JobState& job, CalcVars& cv, float d)
     bool all = true;
     for (const auto& x : n)
         all = all && x.has_value();
+    if (all) {
+        cv.SpeedsFault = SpeedFault::None;
+    } else {
+        const bool zero = in.DriveKind == DriveInverter ? in.MotorPoles == 0 : d == 0.0f || cv.CalcGear == 0.0f;
+        cv.SpeedsFault = zero ? SpeedFault::ZeroDivisor : SpeedFault::OutOfRange;
+    }
     for (int k = 0; k < 4; ++k)
         cv.CalcSpeedN[k] = all ? *n[k] : 0.0f;
     JobResultRec& res = job.Result;
@@ -181,15 +208,15 @@ void CalcTravelDistance(JobState& job, const CalcVars& cv, float d, float i)
     } else {
         for (int k = 0; k < 4; ++k) {
             const float vk = cv.ProfileSpeed(k + 1);
-            v[k] = in.SpeedUnit == 0 ? vk : MotorSpeedToLineSpeed(job, d, vk, i);
+            v[k] = in.SpeedUnit == 0 ? vk : MotorSpeedToLineSpeed(job, d, vk, i).value_or(0.0f);
         }
     }
     res.SpeedV1 = v[0];
     res.SpeedV2 = v[1];
     res.SpeedV3 = v[2];
     res.SpeedV4 = v[3];
-    res.MoveDistFwd = static_cast<float>(HalfTravelOf(v[0], v[1], HalfTimes(cv, 1), false));
-    res.MoveDistRev = static_cast<float>(HalfTravelOf(v[2], v[3], HalfTimes(cv, 7), false));
+    res.MoveDistFwd = SingleOf(HalfTravelOf(v[0], v[1], HalfTimes(cv, 1), false)).value_or(0.0f);
+    res.MoveDistRev = SingleOf(HalfTravelOf(v[2], v[3], HalfTimes(cv, 7), false)).value_or(0.0f);
 }
 
 void CalcInverterTravel(JobState& job, const CalcVars& cv, float d, float i)
@@ -200,11 +227,11 @@ void CalcInverterTravel(JobState& job, const CalcVars& cv, float d, float i)
         if (in.MachineType == MachineManualCalc)
             v[k] = cv.ProfileSpeed(k + 1) != 0.0f ? in.MachineData[5 + k] : 0.0f;
         else
-            v[k] = CalcLineSpeed(d, cv.CalcSpeedN[k], i);
+            v[k] = CalcLineSpeed(d, cv.CalcSpeedN[k], i).value_or(0.0f);
     }
     JobResultRec& res = job.Result;
-    res.MoveDistFwd = static_cast<float>(HalfTravelOf(v[0], v[1], HalfTimes(cv, 1), true));
-    res.MoveDistRev = static_cast<float>(HalfTravelOf(v[2], v[3], HalfTimes(cv, 7), true));
+    res.MoveDistFwd = SingleOf(HalfTravelOf(v[0], v[1], HalfTimes(cv, 1), true)).value_or(0.0f);
+    res.MoveDistRev = SingleOf(HalfTravelOf(v[2], v[3], HalfTimes(cv, 7), true)).value_or(0.0f);
 }
 
 std::optional<float> CalcMinAccelTime(float jm, float jl, float tm, float tl, float n1)
@@ -212,6 +239,6 @@ std::optional<float> CalcMinAccelTime(float jm, float jl, float tm, float tl, fl
     const double margin = static_cast<double>(tm) - static_cast<double>(tl);
     if (margin == 0.0)
         return std::nullopt;  // no torque left to accelerate with
-    return static_cast<float>((static_cast<double>(jm) + static_cast<double>(jl)) * 2.0 * KinPi *
-                              static_cast<double>(n1) / (margin * 60.0));
+    return SingleOf((static_cast<double>(jm) + static_cast<double>(jl)) * 2.0 * KinPi *
+                    static_cast<double>(n1) / (margin * 60.0));
 }

@@ -9,8 +9,10 @@
 // formed in double and rounded to float where it is stored. pi is 3.14159.
 //
 // A conversion that would divide by zero (a conversion length, gear ratio or
-// pole count of 0) has no value: it returns std::nullopt, and the procedures
-// that store speeds then store 0 and report "not computed" to their caller.
+// pole count of 0), or whose value lies beyond a Single's range (a tiny gear
+// ratio read from a file), has no value: it returns std::nullopt, and the
+// procedures that store speeds then store 0 and report "not computed" to their
+// caller. A line speed or a distance without a value is stored as 0.
 
 #include <optional>
 
@@ -24,13 +26,25 @@ inline constexpr double KinPi = SizingPi;
 
 // PulleyJ1 (motor side) and PulleyJ2 (load side) [kg m2] from the pulley
 // data; both 0 when the pulley option is not applied. Writes only those two.
-void CalcPulleyInertia(JobState& job);
+// false when an inertia lies beyond a Single's range (then it is stored as 0,
+// and the load inertia that adds it is not computed).
+bool CalcPulleyInertia(JobState& job);
 
-// N = f x 120 / MotorPoles [r/min]; nullopt when MotorPoles is 0.
+// True for the constructions whose load inertia adds PulleyJ1 and PulleyJ2: all
+// but the fan, the pump and the manual calculation (whose inertia is typed).
+bool LoadAddsPulleys(const JobState& job);
+
+// The load inertia as not computed, after CalcPulleyInertia gave false: CalcJL
+// 0 and ResultValue(0) -1, and the lift's LoadInertia1 and LoadInertia2 (which
+// hold the pulleys) 0.
+void MarkInertiaNotComputed(JobState& job, CalcVars& cv);
+
+// N = f x 120 / MotorPoles [r/min]; nullopt when MotorPoles is 0 (or N lies
+// beyond a Single).
 std::optional<float> HzToMotorSpeed(const JobState& job, float f);
 
 // f = N / 120 x MotorPoles [Hz].
-float MotorSpeedToHz(const JobState& job, float n);
+std::optional<float> MotorSpeedToHz(const JobState& job, float n);
 
 // Line speed V [mm/s] to motor speed [r/min] through the conversion length D
 // [mm] and CalcGear: ball screw feeder V x 60 / D / i (D is the screw lead),
@@ -40,10 +54,10 @@ std::optional<float> LineSpeedToMotorSpeed(const JobState& job, const CalcVars& 
 
 // Motor speed N [r/min] to line speed [mm/s] with gear ratio i: ball screw
 // feeder N / 60 x D x i, every other machine N / 60 x (D x pi) x i.
-float MotorSpeedToLineSpeed(const JobState& job, float d, float n, float i);
+std::optional<float> MotorSpeedToLineSpeed(const JobState& job, float d, float n, float i);
 
 // Line speed V = D x pi / 1000 x N x i [m/min].
-float CalcLineSpeed(float d, float n, float i);
+std::optional<float> CalcLineSpeed(float d, float n, float i);
 
 // Motor speeds N1..N4 into CalcSpeedN and SpeedN1..SpeedN4; returns the
 // highest of them (ties resolve to the equal value). `d` is the conversion
@@ -51,7 +65,8 @@ float CalcLineSpeed(float d, float n, float i);
 //   inverter, continuous running: ContSpeed (r/min, or Hz converted) for all four
 //   inverter with a profile: V1..V4 as r/min, or Hz converted
 //   servo: V1..V4 as r/min, or mm/s converted through d and CalcGear
-// nullopt (and all eight speed values 0) when a speed could not be converted.
+// nullopt (and all eight speed values 0, cv.SpeedsFault the reason) when a
+// speed could not be converted.
 // The caller keeps the result in CalcNmax.
 std::optional<float> CalcMotorSpeeds(JobState& job, CalcVars& cv, float d);
 

@@ -1,10 +1,11 @@
 #include "sizing/SegmentTorque.h"
 
 #include <cmath>
-#include <limits>
+#include <optional>
 
 #include "job/JobState.h"
 #include "sizing/CalcVars.h"
+#include "sizing/SingleValue.h"
 #include "sizing/SizingConstants.h"
 
 namespace {
@@ -38,9 +39,12 @@ bool CalcSegmentTorque(const CalcVars& cv, float ne, float ns, float t, float tl
             value = l + (jm + jl / e) * k * (end - start);
         } else {
             // The test takes the start speed, not the change; its value is
-            // rounded to float before its sign is read.
-            const float x = static_cast<float>(l * e - start * jl * k);
-            if (x <= 0.0f) {
+            // rounded to float before its sign is read (beyond a Single's
+            // range it has no value, nor has the segment).
+            const std::optional<float> x = SingleOf(l * e - start * jl * k);
+            if (!x)
+                return false;
+            if (*x <= 0.0f) {
                 chosen = 1;
                 value = e * e * l - (jl * e + jm) * k * (start - end);
             } else {
@@ -50,8 +54,10 @@ bool CalcSegmentTorque(const CalcVars& cv, float ne, float ns, float t, float tl
         }
     } else {
         if (ne >= ns) {
-            const float y = static_cast<float>(start * jl * k + l / e);
-            if (y > 0.0f) {
+            const std::optional<float> y = SingleOf(start * jl * k + l / e);
+            if (!y)
+                return false;  // a tiny efficiency carries TL / eta beyond a Single
+            if (*y > 0.0f) {
                 chosen = 3;
                 value = (jm + jl / e) * k * (end - start) + l / e;
             } else {
@@ -65,11 +71,12 @@ bool CalcSegmentTorque(const CalcVars& cv, float ne, float ns, float t, float tl
             value = l - (jm - jl * e) * k * (start - end);
         }
     }
-    // A torque beyond the range of a Single (a motor inertia of 1e38 read from a file) is no
-    // torque either.
-    if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
+    // A torque beyond the range of a Single (a motor inertia of 1e38, or an efficiency of
+    // 1e-38, read from a file) is no torque either.
+    const std::optional<float> stored = SingleOf(value);
+    if (!stored)
         return false;
-    torque = static_cast<float>(value);
+    torque = *stored;
     code = chosen;
     return true;
 }

@@ -28,7 +28,8 @@ inline constexpr int SegmentCount = 12;
 // `tl` [N m] with efficiency `eta`, with JL = cv.CalcJL and JM = cv.CalcJM.
 // t exactly 0: T = 0 and `code` is left as it was. Returns false (T = 0, code
 // left) when eta is 0 and t is not: the formulas divide by eta, so the segment
-// is not computed; likewise when T lies beyond the range of a Single.
+// is not computed; likewise when T, or the test X or Y, lies beyond the range
+// of a Single (a tiny eta or t, a huge inertia).
 bool CalcSegmentTorque(const CalcVars& cv, float ne, float ns, float t, float tl, float eta,
                        float& torque, int& code);
 

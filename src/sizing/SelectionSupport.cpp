@@ -4,8 +4,6 @@
 #include "common/NumberText.h"
 #include "job/JobState.h"
 
-#include <limits>
-
 QString CapText(float v)
 {
     return NumText(v);
@@ -45,13 +43,6 @@ void InsertSortedItem(QStringList& list, float v)
 bool SameCatalogText(const QString& a, const QString& b)
 {
     return AnsiEqualsIgnoreCase(TrimAnsiBytes(EncodeAnsi(a)), TrimAnsiBytes(EncodeAnsi(b)));
-}
-
-std::optional<float> SingleOf(double v)
-{
-    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
-        return std::nullopt;
-    return static_cast<float>(v);
 }
 
 float RatioOrNotComputed(double v)

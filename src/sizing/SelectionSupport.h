@@ -8,6 +8,8 @@
 #include <cmath>
 #include <optional>
 
+#include "sizing/SingleValue.h"
+
 struct JobResultRec;
 
 // Capacity text of a list: the shortest decimal text of the Single.
@@ -35,9 +37,6 @@ inline bool Finite(double v) { return std::isfinite(v); }
 // A finite value above zero: a divisor the checks may use.
 inline bool UsableDivisor(double v) { return std::isfinite(v) && v > 0.0; }
 
-// v as a Single when it is finite and within a Single's range; nothing otherwise, so that a
-// double out of range is never narrowed and no infinity reaches a check or a stored field.
-std::optional<float> SingleOf(double v);
 // A ratio shown with the result: v as a Single, or -1 (not computed) when it does not fit one.
 float RatioOrNotComputed(double v);
 

@@ -7,6 +7,7 @@
 #include "sizing/Kinematics.h"
 #include "sizing/ServoLoad.h"
 #include "sizing/ServoLoadShared.h"
+#include "sizing/SingleValue.h"
 
 bool CalcBallScrewLoad(JobState& job, CalcVars& cv)
 {
@@ -52,21 +53,24 @@ bool CalcBallScrewLoad(JobState& job, CalcVars& cv)
         // The only servo TL3 with the magnitude of W - Wc inside: a heavier
         // counterweight keeps its gravity term positive.
         const double tl3 = -(lead * (std::fabs(w - wc) * ServoGravity + f) / (eta * ServoTwoPi) + tp) * GL;
-        ServoStoreLiftTorques(job, cv, tl1, tl2, tl3);
+        computed = ServoStoreLiftTorques(job, cv, t.Computed, tl1, tl2, tl3);
     } else {
-        ServoStoreTorque(job, cv, (lead * (w * mu * ServoGravity + f) / (eta * ServoTwoPi) + tp) * GL);
+        computed = ServoStoreTorque(job, cv, (lead * (w * mu * ServoGravity + f) / (eta * ServoTwoPi) + tp) * GL);
     }
 
     // Screw shaft of iron, and the moving mass at the lead.
     const double jb = BL / 1000.0 * (ServoIronRhoPi / 32.0) * std::pow(BD / 1000.0, 4);
-    res.LoadInertia1 = static_cast<float>(GL * GL * jb);
     const double wm = lift ? w + wc : w;
     const double perRad = 1.0 / ServoTwoPi * BP / 1000.0;
-    res.LoadInertia2 = static_cast<float>(GL * GL * (perRad * perRad) * wm);
+    const std::optional<float> j1 = SingleOf(GL * GL * jb);
+    const std::optional<float> j2 = SingleOf(GL * GL * (perRad * perRad) * wm);
+    // An inertia beyond a Single's range: 0 here, and JL not computed.
+    res.LoadInertia1 = j1.value_or(0.0f);
+    res.LoadInertia2 = j2.value_or(0.0f);
     const double jl = GL * GL * res.PulleyJ2
                       + (static_cast<double>(res.LoadInertia2) + static_cast<double>(res.LoadInertia1)) + jgl
                       + res.PulleyJ1;
-    ServoStoreInertia(job, cv, jl);
+    const bool inertia = ServoStoreInertia(job, cv, jl, j1 && j2);
 
-    return ServoFinishSpeeds(job, cv, bp) && computed;
+    return ServoFinishSpeeds(job, cv, bp) && computed && inertia;
 }

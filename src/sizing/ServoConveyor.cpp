@@ -42,9 +42,9 @@ bool CalcConveyorLoad(JobState& job, CalcVars& cv)
         const double tl2 = ServoApplyEta(arm * t.Down * ServoGravity, eta, !t.DownMultipliesEta) * GL;
         // No magnitude here: a counterweight heavier than the work makes TL3 positive.
         const double tl3 = -arm * (w - wc) * ServoGravity / eta * GL;
-        ServoStoreLiftTorques(job, cv, tl1, tl2, tl3);
+        computed = ServoStoreLiftTorques(job, cv, t.Computed, tl1, tl2, tl3);
     } else {
-        ServoStoreTorque(job, cv, arm * w * mu * ServoGravity / eta * GL);
+        computed = ServoStoreTorque(job, cv, arm * w * mu * ServoGravity / eta * GL);
     }
 
     // Carried mass at the pulley surface and the n pulleys as solid discs.
@@ -53,7 +53,7 @@ bool CalcConveyorLoad(JobState& job, CalcVars& cv)
     const double jl = GL * GL * (res.PulleyJ2 + dm * dm * wm / 4.0
                                  + L / 1000.0 * (rho * ServoPi / 32.0) * std::pow(dm, 4) * n)
                       + jgl + res.PulleyJ1;
-    ServoStoreInertia(job, cv, jl);
+    const bool inertia = ServoStoreInertia(job, cv, jl);
 
-    return ServoFinishSpeeds(job, cv, d) && computed;
+    return ServoFinishSpeeds(job, cv, d) && computed && inertia;
 }

@@ -36,9 +36,10 @@ bool CalcManualLoad(JobState& job, CalcVars& cv)
     return true;
 }
 
-bool CalcServoLoad(JobState& job, CalcVars& cv)
+namespace {
+
+bool CalcMachineLoad(JobState& job, CalcVars& cv)
 {
-    CalcPulleyInertia(job);
     switch (job.Input.MachineType) {
     case MachineTable: return CalcTableLoad(job, cv);
     case MachineFeedRoll: return CalcFeedRollLoad(job, cv);
@@ -50,4 +51,17 @@ bool CalcServoLoad(JobState& job, CalcVars& cv)
     case MachineManualCalc: return CalcManualLoad(job, cv);
     default: return true;  // no servo construction: the pulley inertias only
     }
+}
+
+}  // namespace
+
+bool CalcServoLoad(JobState& job, CalcVars& cv)
+{
+    const bool pulleys = CalcPulleyInertia(job);
+    const bool load = CalcMachineLoad(job, cv);
+    if (!pulleys && LoadAddsPulleys(job)) {
+        MarkInertiaNotComputed(job, cv);
+        return false;
+    }
+    return load;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "sizing/Kinematics.h"
+#include "sizing/SingleValue.h"
 
 double ServoDensity(const JobInputRec& in, int j)
 {
@@ -39,7 +40,8 @@ ServoLiftTerms ServoLiftTermsOf(ServoMotion motion, const JobInputRec& in, doubl
     double downFactor = 0;  // factor of W in B
     if (motion == ServoMotion::Inclined) {
         // The angle is kept as a float, as the calculation-details page keeps it
-        // for its own form test, so that both always take the same form.
+        // for its own form test, so that both always take the same form (a Single
+        // times pi / 180 stays within a Single's range).
         const float theta = static_cast<float>(static_cast<double>(in.InclineAngle) * ServoPi / 180.0);
         const double s = std::sin(static_cast<double>(theta));
         const double c = std::cos(static_cast<double>(theta));
@@ -51,20 +53,25 @@ ServoLiftTerms ServoLiftTermsOf(ServoMotion motion, const JobInputRec& in, doubl
     }
     t.Up = upFactor * w - wc;
     t.Down = -downFactor * w + wc;
-    // The switch compares masses only, each product rounded to float.
-    const float a = static_cast<float>(upFactor * w);
-    const float b = static_cast<float>(downFactor * w);
-    const float wcf = static_cast<float>(wc);
-    t.UpDividesEta = a >= wcf;
-    t.DownMultipliesEta = b >= wcf;
+    // The switch compares masses only, each product rounded to float; a product
+    // beyond a Single's range leaves the switch, and the torques, without a value.
+    const std::optional<float> a = SingleOf(upFactor * w);
+    const std::optional<float> b = SingleOf(downFactor * w);
+    const std::optional<float> wcf = SingleOf(wc);
+    t.Computed = a && b && wcf;
+    t.UpDividesEta = t.Computed && *a >= *wcf;
+    t.DownMultipliesEta = t.Computed && *b >= *wcf;
     return t;
 }
 
-void ServoStoreLiftTorques(JobState& job, CalcVars& cv, double tl1, double tl2, double tl3)
+bool ServoStoreLiftTorques(JobState& job, CalcVars& cv, bool ok, double tl1, double tl2, double tl3)
 {
-    const float t1 = static_cast<float>(tl1);
-    const float t2 = static_cast<float>(tl2);
-    const float t3 = static_cast<float>(tl3);
+    const std::optional<float> s1 = SingleOf(tl1), s2 = SingleOf(tl2), s3 = SingleOf(tl3);
+    if (!ok || !s1 || !s2 || !s3) {
+        ServoStoreTorqueNotComputed(job, cv, true);
+        return false;
+    }
+    const float t1 = *s1, t2 = *s2, t3 = *s3;
     cv.CalcTL1 = t1;
     cv.CalcTL2 = t2;
     cv.CalcTL3 = t3;
@@ -74,13 +81,19 @@ void ServoStoreLiftTorques(JobState& job, CalcVars& cv, double tl1, double tl2, 
     const float tl = std::max({std::fabs(t1), std::fabs(t2), std::fabs(t3)});
     cv.CalcTL = tl;
     job.Result.ResultValue[1] = tl;
+    return true;
 }
 
-void ServoStoreTorque(JobState& job, CalcVars& cv, double tl)
+bool ServoStoreTorque(JobState& job, CalcVars& cv, double tl)
 {
-    const float t = static_cast<float>(tl);
-    cv.CalcTL = t;
-    job.Result.ResultValue[1] = t;
+    const std::optional<float> t = SingleOf(tl);
+    if (!t) {
+        ServoStoreTorqueNotComputed(job, cv, false);
+        return false;
+    }
+    cv.CalcTL = *t;
+    job.Result.ResultValue[1] = *t;
+    return true;
 }
 
 void ServoStoreTorqueNotComputed(JobState& job, CalcVars& cv, bool liftForms)
@@ -97,11 +110,12 @@ void ServoStoreTorqueNotComputed(JobState& job, CalcVars& cv, bool liftForms)
     job.Result.ResultValue[1] = -1;
 }
 
-void ServoStoreInertia(JobState& job, CalcVars& cv, double jl)
+bool ServoStoreInertia(JobState& job, CalcVars& cv, double jl, bool ok)
 {
-    const float j = static_cast<float>(jl);
-    cv.CalcJL = j;
-    job.Result.ResultValue[0] = j;
+    const std::optional<float> j = ok ? SingleOf(jl) : std::nullopt;
+    cv.CalcJL = j.value_or(0.0f);
+    job.Result.ResultValue[0] = j.value_or(-1.0f);  // -1: not computed
+    return j.has_value();
 }
 
 bool ServoFinishSpeeds(JobState& job, CalcVars& cv, float d)

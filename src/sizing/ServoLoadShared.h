@@ -41,11 +41,14 @@ ServoMotion ServoMotionOf(const JobInputRec& in);
 //             A = (sin t + mu cos t) W,       B = (sin t - mu cos t) W
 // A and B are rounded to float before they are compared with Wc; equality
 // takes the first form (lift-up divided by eta, pull-down multiplied by eta).
+// A or B beyond a Single's range: Computed false, and the torques that hang on
+// the switch are not computed.
 struct ServoLiftTerms {
     double Up = 0;               // [kg]
     double Down = 0;             // [kg]
     bool UpDividesEta = true;    // A >= Wc
     bool DownMultipliesEta = true;  // B >= Wc
+    bool Computed = true;
 };
 ServoLiftTerms ServoLiftTermsOf(ServoMotion motion, const JobInputRec& in, double mu, double w,
                                 double wc);
@@ -58,11 +61,14 @@ inline double ServoApplyEta(double term, double eta, bool divide)
 
 // Vertical and inclined result: TL1 to TL3 (each already times GL) to the
 // working values and LiftTorque..HoldTorque with their signs; TL is the largest
-// magnitude of the three stored values.
-void ServoStoreLiftTorques(JobState& job, CalcVars& cv, double tl1, double tl2, double tl3);
+// magnitude of the three stored values. `ok` false (the switch had no value),
+// or a torque beyond a Single's range (a tiny efficiency read from a file):
+// all stored as not computed, false.
+bool ServoStoreLiftTorques(JobState& job, CalcVars& cv, bool ok, double tl1, double tl2, double tl3);
 
-// Horizontal result: TL with its sign.
-void ServoStoreTorque(JobState& job, CalcVars& cv, double tl);
+// Horizontal result: TL with its sign; beyond a Single's range not computed,
+// false.
+bool ServoStoreTorque(JobState& job, CalcVars& cv, double tl);
 
 // The torque formulas divide by an efficiency of 0: TL is not computed
 // (ResultValue(1) = -1, CalcTL 0); with the lift forms TL1 to TL3 are 0 in the
@@ -70,8 +76,9 @@ void ServoStoreTorque(JobState& job, CalcVars& cv, double tl);
 // stand beside a TL that was not computed.
 void ServoStoreTorqueNotComputed(JobState& job, CalcVars& cv, bool liftForms);
 
-// JL to CalcJL and ResultValue(0).
-void ServoStoreInertia(JobState& job, CalcVars& cv, double jl);
+// JL to CalcJL and ResultValue(0); `ok` false or beyond a Single's range not
+// computed (CalcJL 0, ResultValue(0) -1), false.
+bool ServoStoreInertia(JobState& job, CalcVars& cv, double jl, bool ok = true);
 
 // Last step of every load procedure: with an operation pattern CalcNmax =
 // CalcMotorSpeeds(d), without one CalcNmax = 0 and no speeds are computed.

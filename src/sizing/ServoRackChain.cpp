@@ -9,11 +9,13 @@
 #include "sizing/Kinematics.h"
 #include "sizing/ServoLoad.h"
 #include "sizing/ServoLoadShared.h"
+#include "sizing/SingleValue.h"
 
 namespace {
 
 struct WheelDrive {
     float D = 0;       // wheel diameter [mm]
+    bool DiameterOk = true;  // false: the computed D lies beyond a Single (D is 0)
     double L = 0;      // wheel width [mm]
     double Wheels = 1; // number of wheels of width L
     double F = 0, Mu = 0, W = 0, Wc = 0;
@@ -48,9 +50,9 @@ bool CalcWheelLoad(JobState& job, CalcVars& cv, const WheelDrive& x)
         const double tl2 =
             (ServoApplyEta(arm * t.Down * ServoGravity, eta, !t.DownMultipliesEta) - forceTorque) * GL;
         const double tl3 = -(arm * (x.W - x.Wc) * ServoGravity / eta + forceTorque) * GL;
-        ServoStoreLiftTorques(job, cv, tl1, tl2, tl3);
+        computed = ServoStoreLiftTorques(job, cv, t.Computed, tl1, tl2, tl3);
     } else {
-        ServoStoreTorque(job, cv, (arm * x.W * x.Mu * ServoGravity / eta + forceTorque) * GL);
+        computed = ServoStoreTorque(job, cv, (arm * x.W * x.Mu * ServoGravity / eta + forceTorque) * GL);
     }
 
     const double wm = lift ? x.W + x.Wc : x.W;
@@ -58,9 +60,14 @@ bool CalcWheelLoad(JobState& job, CalcVars& cv, const WheelDrive& x)
     const double jl = GL * GL * (res.PulleyJ2 + dm * dm * wm / 4.0
                                  + x.L / 1000.0 * (ServoIronRhoPi / 32.0) * std::pow(dm, 4) * x.Wheels)
                       + x.Jgl + res.PulleyJ1;
-    ServoStoreInertia(job, cv, jl);
+    bool inertia = ServoStoreInertia(job, cv, jl);
+    if (!x.DiameterOk) {
+        // No wheel, no load.
+        ServoStoreTorqueNotComputed(job, cv, lift);
+        inertia = ServoStoreInertia(job, cv, jl, false);
+    }
 
-    return ServoFinishSpeeds(job, cv, x.D) && computed;
+    return ServoFinishSpeeds(job, cv, x.D) && computed && inertia && x.DiameterOk;
 }
 
 }  // namespace
@@ -70,9 +77,11 @@ bool CalcRackLoad(JobState& job, CalcVars& cv)
     const JobInputRec& in = job.Input;
     WheelDrive x;
     // Way 0: the typed pinion diameter; otherwise module x number of teeth.
-    x.D = in.InputOption == 0
-              ? in.MachineData[0]
-              : static_cast<float>(static_cast<double>(in.MachineData[2]) * in.MachineData[1]);
+    const std::optional<float> d = in.InputOption == 0
+                                       ? in.MachineData[0]
+                                       : SingleOf(static_cast<double>(in.MachineData[2]) * in.MachineData[1]);
+    x.D = d.value_or(0.0f);
+    x.DiameterOk = d.has_value();
     x.L = ServoItem(in, 3);
     x.Wheels = 1;
     x.F = ServoItem(in, 4);
@@ -96,7 +105,9 @@ bool CalcChainLoad(JobState& job, CalcVars& cv)
         // Sprocket from the chain size and the number of teeth; items 0 and 2
         // are not read.
         const int size = in.MaterialIndex[0];
-        x.D = static_cast<float>(static_cast<double>(in.MachineData[1]) * ChainPitch(size) / ServoPi);
+        const std::optional<float> d = SingleOf(static_cast<double>(in.MachineData[1]) * ChainPitch(size) / ServoPi);
+        x.D = d.value_or(0.0f);
+        x.DiameterOk = d.has_value();
         x.L = ChainWidth(size);
     }
     x.Wheels = ServoItem(in, 3);

@@ -32,15 +32,15 @@ bool CalcTableLoad(JobState& job, CalcVars& cv)
     const double radius = D / 2.0 * (1.0 / 1000.0);
     const double w1 = radius * radius * (rho * ServoPi) * L / 1000.0;
     const double wg = w * n + w1;
-    ServoStoreTorque(job, cv, (1.0 / 1000.0 * mu * (wg * r1 * ServoGravity) + r2 / 1000.0 * f) * GL);
+    const bool computed = ServoStoreTorque(job, cv, (1.0 / 1000.0 * mu * (wg * r1 * ServoGravity) + r2 / 1000.0 * f) * GL);
 
     const double d4 = std::pow(D / 1000.0, 4);
     const double jl = GL * GL * (job.Result.PulleyJ2 + L / 1000.0 * (rho * ServoPi / 32.0) * d4
                                  + radius * radius * w * n)
                       + jgl + job.Result.PulleyJ1;
-    ServoStoreInertia(job, cv, jl);
+    const bool inertia = ServoStoreInertia(job, cv, jl);
 
-    return ServoFinishSpeeds(job, cv, d);
+    return ServoFinishSpeeds(job, cv, d) && computed && inertia;
 }
 
 bool CalcFeedRollLoad(JobState& job, CalcVars& cv)
@@ -74,16 +74,16 @@ bool CalcFeedRollLoad(JobState& job, CalcVars& cv)
         const double tl = (1.0 / 1000.0 * (D / 2.0) * (mu * w * ServoGravity + f) / eta
                            + 1.0 / 1000.0 * (D / 2.0) * (p * 0.1) / eta)
                           * GL;
-        ServoStoreTorque(job, cv, tl);
+        computed = ServoStoreTorque(job, cv, tl);
     }
 
     const double dm = D / 1000.0;
     const double jl = GL * GL * (job.Result.PulleyJ2 + dm * dm * w / 4.0
                                  + L / 1000.0 * (rho * ServoPi / 32.0) * std::pow(dm, 4) * n)
                       + jgl + job.Result.PulleyJ1;
-    ServoStoreInertia(job, cv, jl);
+    const bool inertia = ServoStoreInertia(job, cv, jl);
 
-    return ServoFinishSpeeds(job, cv, d) && computed;
+    return ServoFinishSpeeds(job, cv, d) && computed && inertia;
 }
 
 bool CalcMainAxisLoad(JobState& job, CalcVars& cv)
@@ -112,7 +112,7 @@ bool CalcMainAxisLoad(JobState& job, CalcVars& cv)
         ServoStoreTorqueNotComputed(job, cv, false);
         computed = false;
     } else {
-        ServoStoreTorque(job, cv, 1.0 / 1000.0 * (D1 / 2.0) * (t / eta) * GL);
+        computed = ServoStoreTorque(job, cv, 1.0 / 1000.0 * (D1 / 2.0) * (t / eta) * GL);
     }
 
     // Hollow roll and axis.
@@ -121,7 +121,7 @@ bool CalcMainAxisLoad(JobState& job, CalcVars& cv)
                                        * (std::pow(D1 / 1000.0, 4) - std::pow(D2 / 1000.0, 4))
                                  + L2 / 1000.0 * (rho2 * ServoPi / 32.0) * std::pow(D3 / 1000.0, 4))
                       + jgl + job.Result.PulleyJ1;
-    ServoStoreInertia(job, cv, jl);
+    const bool inertia = ServoStoreInertia(job, cv, jl);
 
-    return ServoFinishSpeeds(job, cv, d) && computed;
+    return ServoFinishSpeeds(job, cv, d) && computed && inertia;
 }

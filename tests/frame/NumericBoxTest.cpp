@@ -123,7 +123,9 @@ TEST_F(NumericBoxes, MinusAtAnyCaretPositionButOnlyOnce)
     QTest::keyClicks(signedBox_, "-");
     EXPECT_EQ(signedBox_->text(), "-12");
     // Over a selection holding the minus sign it may be typed again.
-    signedBox_->setSelection(0, 2);
+    QTest::keyClick(signedBox_, Qt::Key_Home);
+    QTest::keyClick(signedBox_, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(signedBox_, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClicks(signedBox_, "-");
     EXPECT_EQ(signedBox_->text(), "-2");
 }
@@ -219,4 +221,16 @@ TEST(ClassicKeyAscii, TranslatesKeyPresses)
     EXPECT_EQ(code(Qt::Key_Delete, Qt::NoModifier, "\x7f"), std::nullopt);
     EXPECT_EQ(code(Qt::Key_Tab, Qt::NoModifier, "\t"), std::nullopt);
     EXPECT_EQ(code(Qt::Key_F1, Qt::NoModifier, ""), std::nullopt);
+}
+
+TEST_F(NumericBoxes, AClickIntoTheBoxSelectsItsWholeText)
+{
+    plat::ScriptedAnswerer answers;
+    QTest::keyClicks(gear_, "1"); // the box being left must pass its check
+    signedBox_->setText("3");
+    QTest::mouseClick(signedBox_, Qt::LeftButton);
+    ASSERT_TRUE(signedBox_->hasFocus());
+    EXPECT_EQ(signedBox_->selectedText(), "3");
+    QTest::keyClicks(signedBox_, "25");
+    EXPECT_EQ(signedBox_->text(), "25");
 }

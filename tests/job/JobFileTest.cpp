@@ -7,6 +7,8 @@
 #include "ProgramState.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QObject>
 #include <QTemporaryDir>
@@ -241,6 +243,75 @@ TEST_F(JobFileTest, OverwriteQuestionNoAsksForAnotherNameYesReplaces)
     EXPECT_TRUE(WriteJobFile(host, boxes));
     EXPECT_EQ(ReadAll(existing), JobFileImage(Job()));
     EXPECT_TRUE(Others({QStringLiteral("old.kvr"), QStringLiteral("new.kvr")}).isEmpty());
+}
+
+TEST_F(JobFileTest, SaveOverALinkWritesTheLinkedFileWithItsPermissions)
+{
+    // The job lives in another folder and is reached through a relative link.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString real = QDir(elsewhere.path()).filePath(QStringLiteral("real.kvr"));
+    WriteAll(real, "old content");
+    ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QString link = Path(QStringLiteral("link.kvr"));
+    ASSERT_TRUE(QFile::link(QDir(dir.path()).relativeFilePath(real), link));
+    // A plain file with permissions of its own (0x7077: the owner, group and other bits).
+    const QString plain = Path(QStringLiteral("plain.kvr"));
+    WriteAll(plain, "old content");
+    const auto plainPermissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther;
+    ASSERT_TRUE(QFile::setPermissions(plain, plainPermissions));
+
+    for (const QString& target : {link, plain}) {
+        dialogs.Queue(plat::DialogAnswer::FilePath(target));
+        answers.Queue(plat::MsgResult::Yes);
+        ASSERT_TRUE(WriteJobFile(host, boxes));
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(real), JobFileImage(Job()));
+    EXPECT_EQ(QFile::permissions(real) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(ReadAll(plain), JobFileImage(Job()));
+    EXPECT_EQ(QFile::permissions(plain) & 0x7077, plainPermissions);
+    EXPECT_TRUE(Others({QStringLiteral("link.kvr"), QStringLiteral("plain.kvr")}).isEmpty());
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("real.kvr")});
+
+    // A link to a file not made yet: the file is made where the link points.
+    const QString dangling = Path(QStringLiteral("later.kvr"));
+    const QString laterReal = QDir(elsewhere.path()).filePath(QStringLiteral("later-real.kvr"));
+    ASSERT_TRUE(QFile::link(laterReal, dangling));
+    dialogs.Queue(plat::DialogAnswer::FilePath(dangling));
+    answers.Queue(plat::MsgResult::Yes); // the link itself exists
+    ASSERT_TRUE(WriteJobFile(host, boxes));
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
+    EXPECT_EQ(ReadAll(laterReal), JobFileImage(Job()));
+}
+
+// A lock file of the settings store left empty by a killed program holds no save or open:
+// the job is saved and opened at once and only the recent-file list is not updated.
+TEST_F(JobFileTest, StaleSettingsLockHoldsNeitherSaveNorOpen)
+{
+    WriteAll(QDir(store.path()).filePath(QStringLiteral("tarnix.ini.lock")), QByteArray());
+    Job().Input.MachineType = 8;
+    Job().Input.DriveKind = 1;
+    const QString target = Path(QStringLiteral("job.kvr"));
+
+    QElapsedTimer timer;
+    timer.start();
+    dialogs.Queue(plat::DialogAnswer::FilePath(target));
+    ASSERT_TRUE(WriteJobFile(host, boxes));
+    EXPECT_LT(timer.elapsed(), 900);
+    EXPECT_EQ(ReadAll(target), JobFileImage(Job()));
+    EXPECT_EQ(host.mainCaption, QStringLiteral("Korvane Dravix - job.kvr"));
+
+    ResetProgramState();
+    timer.restart();
+    Job().RecentOpen = true;
+    Job().RecentOpenPath = target;
+    EXPECT_EQ(OpenJobFile(host), JobFileRead);
+    EXPECT_LT(timer.elapsed(), 900);
+    EXPECT_EQ(Job().Input.MachineType, 8);
+    EXPECT_EQ(host.shownTitle, Job().MachineName[8] + QStringLiteral("(Inverter)"));
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_TRUE(plat::GetAllSettings(QStringLiteral("tarnix"), QStringLiteral("Recent Files")).empty());
 }
 
 // Files larger than `bytes` can't be written while it lives (a full disk, as far as the save

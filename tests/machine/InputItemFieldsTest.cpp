@@ -124,7 +124,6 @@ TEST_F(InputItemFields, TheRecordSetsUpTheItemAndItsRange)
     // The decimal point can't be typed where PointAllowed is not 1.
     QTest::mouseClick(form_->TxtTrai[5], Qt::LeftButton);
     ASSERT_TRUE(form_->TxtTrai[5]->hasFocus());
-    form_->TxtTrai[5]->selectAll();
     QTest::keyClicks(form_->TxtTrai[5], "2.7");
     EXPECT_EQ(form_->TxtTrai[5]->text(), QStringLiteral("27"));
 }

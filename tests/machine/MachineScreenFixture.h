@@ -124,13 +124,23 @@ protected:
         return qobject_cast<MachineScreen*>(LoadedForm(MachineScreenName(machineType)));
     }
 
-    // Clicks into the box, selects its text and types over it.
+    // Clicks into the box, which selects its whole text, and types over it (an empty text
+    // is typed as Backspace). In a box that has the focus already the click only places the
+    // caret, so there the text is selected with the keys first.
     static void TypeInto(QLineEdit* box, const QString& text)
     {
+        const bool had = box->hasFocus();
         QTest::mouseClick(box, Qt::LeftButton);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
+        if (had)
+            SelectWithKeys(box);
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, text);
+    }
+    static void SelectWithKeys(QLineEdit* box)
+    {
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
     }
     // Types the value and presses Enter (the box keeps the focus).
     static void Enter(QLineEdit* box, const QString& text)

@@ -97,8 +97,9 @@ TEST_F(MachineScreenTest, ARefusedValueGetsInputErrorAndKeepsTheFocus)
     }
     EXPECT_EQ(Job().EnteredMask & 8, 0);
     EXPECT_EQ(BackColorOf(s->TxtGDTrai[1]), RequiredColor);
-    TypeInto(s->TxtGDTrai[0], "12345");
-    EXPECT_EQ(s->TxtGDTrai[0]->text(), QStringLiteral("1234"));
+    // The refused box keeps the focus, so the limit is tried there.
+    TypeInto(s->TxtGDTrai[1], "12345");
+    EXPECT_EQ(s->TxtGDTrai[1]->text(), QStringLiteral("1234"));
     ClearMessages();
     Enter(s->TxtGDTrai[1], "1.50");
     EXPECT_TRUE(Shown().empty());

@@ -71,14 +71,19 @@ protected:
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
     }
-    // Clicks into item box k (the box being left runs its check first) and types over its text.
+    // Clicks into item box k (the box being left runs its check first), which selects its
+    // whole text, and types over it.
     void Type(int k, const QString& text)
     {
         QLineEdit* box = form_->TxtTrai[k];
+        const bool had = box->hasFocus();
         QTest::mouseClick(box, Qt::LeftButton);
         if (!box->hasFocus())
             return;
-        box->selectAll();
+        if (had) { // the click only placed the caret: the keys select the text
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+        }
         QTest::keyClicks(box, text);
     }
     // Types the values (nullptr = leave the box) of items 0 to 8.
@@ -203,7 +208,7 @@ TEST_F(ManualScreen, AnInvalidValueGetsInputErrorAndKeepsTheFocus)
         Click(form_->CmdOk);
         ASSERT_EQ(answers_.Shown().size(), 1u);
         EXPECT_EQ(answers_.Shown()[0].text, Range + QString::fromLatin1(c.range));
-        form_->TxtTrai[c.k]->setText("1");
+        QTest::keyClicks(form_->TxtTrai[c.k], "1"); // over the text the refusal selected
     }
     // Enter checks the box without leaving it: normal colour, entered, the hint stays.
     answers_.Clear();

@@ -74,13 +74,18 @@ protected:
         pulley_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(pulley_));
     }
-    // Clicks into the box (the box being left runs its check first) and types over its text.
+    // Clicks into the box (the box being left runs its check first), which selects its whole
+    // text, and types over it.
     void Type(QLineEdit* box, const QString& text)
     {
+        const bool had = box->hasFocus();
         QTest::mouseClick(box, Qt::LeftButton);
         if (!box->hasFocus())
             return;
-        box->selectAll();
+        if (had) { // the click only placed the caret: the keys select the text
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+        }
         QTest::keyClicks(box, text);
     }
     void Type(int i, const QString& text) { Type(pulley_->TxtTrai[i], text); }
@@ -98,7 +103,6 @@ protected:
     {
         QTest::mouseClick(pulley_->OptCmb[2 * j + 1], Qt::LeftButton);
         ASSERT_TRUE(pulley_->TxtCmbTrai[j]->hasFocus());
-        pulley_->TxtCmbTrai[j]->selectAll();
         QTest::keyClicks(pulley_->TxtCmbTrai[j], text);
     }
     void ClickOk() { QTest::mouseClick(pulley_->CmdOk, Qt::LeftButton); }
@@ -201,7 +205,7 @@ TEST_F(PulleyScreen, ValuesOutsideTheRangeAreRefusedAndKeepTheFocus)
             EXPECT_EQ(answers_.Shown()[0].icon, plat::MsgIcon::Information);
             EXPECT_TRUE(box->hasFocus());
             EXPECT_EQ(box->selectedText(), box->text());
-            box->clear(); // an empty optional box may be left
+            QTest::keyClick(box, Qt::Key_Backspace); // an empty optional box may be left
         } else {
             EXPECT_TRUE(answers_.Shown().empty()) << c.box << c.typed;
             EXPECT_FALSE(box->hasFocus());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -74,6 +77,36 @@ TEST_F(SettingsFixture, StoreLivesUnderTheRoot)
 {
     plat::SaveSetting(App, Section, QStringLiteral("RecentFile1"), QStringLiteral("p"));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(App + QStringLiteral(".ini"))));
+}
+
+// A lock file left empty by a killed writer: a write gives up at once while the lock is fresh
+// (nothing stored, the reads go on), and clears it once it is older than any write takes.
+TEST_F(SettingsFixture, EmptyLockFileHoldsAWriteForAMomentOnly)
+{
+    ASSERT_TRUE(plat::SaveSetting(App, Section, QStringLiteral("RecentFile1"), QStringLiteral("/jobs/a.kvr")));
+    const QString lock = dir.filePath(App + QStringLiteral(".ini.lock"));
+    QFile file(lock);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(plat::SaveSetting(App, Section, QStringLiteral("RecentFile1"), QStringLiteral("/jobs/b.kvr")));
+    EXPECT_FALSE(plat::SaveSettings(App, Section, {{QStringLiteral("RecentFile2"), QStringLiteral("x")}}));
+    EXPECT_FALSE(plat::DeleteSetting(App, Section));
+    EXPECT_LT(timer.elapsed(), 900);
+    EXPECT_EQ(plat::GetAllSettings(App, Section),
+              (std::vector<std::pair<QString, QString>>{{"RecentFile1", "/jobs/a.kvr"}}));
+
+    // Ten seconds later the lock is stale.
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    file.close();
+    timer.restart();
+    EXPECT_TRUE(plat::SaveSetting(App, Section, QStringLiteral("RecentFile1"), QStringLiteral("/jobs/b.kvr")));
+    EXPECT_LT(timer.elapsed(), 900);
+    EXPECT_EQ(plat::GetSetting(App, Section, QStringLiteral("RecentFile1")), QStringLiteral("/jobs/b.kvr"));
+    EXPECT_FALSE(QFileInfo::exists(lock));
 }
 
 } // namespace

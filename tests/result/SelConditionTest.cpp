@@ -200,7 +200,11 @@ TEST_F(SelConditionTest, KeyRulesRefuseMinusAndASecondPoint)
         QTest::keyClicks(box, QStringLiteral("-.5."));
         EXPECT_EQ(box->text(), QStringLiteral("10.5"));
         // A selection holding the first point may be typed over with a new one.
-        box->setSelection(2, 2);
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int n = 0; n < 2; ++n)
+            QTest::keyClick(box, Qt::Key_Right);
+        for (int n = 0; n < 2; ++n)
+            QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
         QTest::keyClicks(box, QStringLiteral("."));
         EXPECT_EQ(box->text(), QStringLiteral("10."));
         // Enter checks the box and keeps the focus there.

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "frame/PictureOption.h"
+#include "platform/OptionButton.h"
 #include "platform/Controls.h"
 #include "machine/MachineScreen.h"
 #include "pattern/FrmDrvPtrn.h"
@@ -146,7 +147,7 @@ inline void AcceptConditionsWhenShown(const std::function<void(DlgSelCondition*)
 inline void WalkToPattern(MainFrm* main, const WalkJob& job)
 {
     Activate(main);
-    OptionButton* drive = job.drive == 2 ? main->Optsrv : main->Optinv;
+    plat::OptionButton* drive = job.drive == 2 ? main->Optsrv : main->Optinv;
     if (!main->OptImg[job.machine]->isEnabled())
         Press(drive);
     Press(main->OptImg[job.machine]);

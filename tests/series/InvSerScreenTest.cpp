@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <string>
+#include <vector>
 
 #include "SeriesFixture.h"
 #include "platform/MsgBox.h"
@@ -518,4 +522,144 @@ TEST_F(InvSerScreenTest, EntryListShowsTheHoveredSeriesEntries)
     EXPECT_EQ(f->List2->item(0)->checkState(), Qt::Unchecked);
     QTest::keyClick(f->List1, Qt::Key_Escape);
     EXPECT_FALSE(f->List1->isVisible());
+}
+
+namespace {
+
+template <size_t N>
+std::vector<int> ChosenOf(const std::array<QRadioButton*, N>& options)
+{
+    std::vector<int> out;
+    for (size_t i = 0; i < N; ++i)
+        if (options[i]->isChecked())
+            out.push_back(int(i));
+    return out;
+}
+
+// The option buttons of the screen that the keys put the focus on, in order.
+struct FocusLog {
+    explicit FocusLog(FrmInvSer* f)
+    {
+        QObject::connect(qApp, &QApplication::focusChanged, &guard, [this, f](QWidget*, QWidget* now) {
+            for (size_t i = 0; i < 3; ++i)
+                if (now == f->OptVolt[i])
+                    seen.push_back("V" + std::to_string(i));
+            for (size_t i = 0; i < 2; ++i) {
+                if (now == f->OptSou[i])
+                    seen.push_back("P" + std::to_string(i));
+                if (now == f->OptFreq[i])
+                    seen.push_back("F" + std::to_string(i));
+            }
+        });
+    }
+    QObject guard;
+    std::vector<std::string> seen;
+};
+
+} // namespace
+
+TEST_F(InvSerScreenTest, EachSupplyFrameShowsOneChoiceWhateverChoseIt)
+{
+    using V = std::vector<int>;
+    NewJob(MachineTable, 1);
+    FrmInvSer* f = Open();
+    EXPECT_EQ(ChosenOf(f->OptVolt), V{1});
+    EXPECT_EQ(ChosenOf(f->OptSou), V{1});
+    EXPECT_EQ(ChosenOf(f->OptFreq), V{0});
+    Click(f->OptVolt[2]);
+    EXPECT_EQ(ChosenOf(f->OptVolt), V{2});
+    EXPECT_EQ(ChosenOf(f->OptSou), V{1});
+    Click(f->OptVolt[0]); // fixes single phase
+    EXPECT_EQ(ChosenOf(f->OptVolt), V{0});
+    EXPECT_EQ(ChosenOf(f->OptSou), V{0});
+    QTest::keyClick(f, Qt::Key_C, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(ChosenOf(f->OptFreq), V{1});
+    QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(ChosenOf(f->OptVolt), V{1});
+    EXPECT_EQ(ChosenOf(f->OptSou), V{0});
+    // A reopened single-phase 200 V job at 60 Hz.
+    Click(f->CmdCancel);
+    Settle();
+    ASSERT_EQ(Job().Input.SupplyPhases, 1);
+    f = Open();
+    EXPECT_EQ(ChosenOf(f->OptVolt), V{1});
+    EXPECT_EQ(ChosenOf(f->OptSou), V{0});
+    EXPECT_EQ(ChosenOf(f->OptFreq), V{1});
+}
+
+TEST_F(InvSerScreenTest, TabStopsAtTheChosenOptionOfEachFrameOnly)
+{
+    NewJob(MachineTable, 1);
+    FrmInvSer* f = Open();
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "Shift+Tab" : "Tab");
+        FocusLog log(f);
+        f->CmdCancel->setFocus();
+        for (int n = 0; n < 20; ++n)
+            QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                            back ? Qt::ShiftModifier : Qt::NoModifier);
+        Settle();
+        // Each frame once per round, at its choice; the job stays at 3-phase 200 V.
+        for (const std::string& s : log.seen)
+            EXPECT_TRUE(s == "V1" || s == "P1" || s == "F0") << s;
+        EXPECT_FALSE(log.seen.empty());
+        EXPECT_EQ(Series().SupplyGroup, 0);
+        EXPECT_TRUE(f->OptSou[1]->isChecked());
+    }
+    Click(f->CmdCancel);
+    Settle();
+    EXPECT_EQ(Job().Input.SupplyPhases, 2);
+    EXPECT_EQ(Job().Input.SupplyVoltage, 2);
+}
+
+TEST_F(InvSerScreenTest, ArrowKeysMoveWithinAFrameAndChoose)
+{
+    NewJob(MachineTable, 1);
+    FrmInvSer* f = Open();
+    Click(f->OptVolt[1]);
+    ASSERT_TRUE(f->OptVolt[1]->hasFocus());
+    // 200 V, Down: 400 V (its Click fixes 3-phase); Down round the end: 100 V (single
+    // phase); Right: 200 V, still single phase.
+    QTest::keyClick(f->OptVolt[1], Qt::Key_Down);
+    Settle();
+    EXPECT_TRUE(f->OptVolt[2]->hasFocus());
+    EXPECT_EQ(ChosenOf(f->OptVolt), std::vector<int>{2});
+    EXPECT_EQ(Series().SupplyGroup, 1);
+    EXPECT_FALSE(f->OptSou[0]->isEnabled());
+    QTest::keyClick(f->OptVolt[2], Qt::Key_Down);
+    Settle();
+    EXPECT_TRUE(f->OptVolt[0]->hasFocus());
+    EXPECT_EQ(Series().SupplyGroup, 3);
+    EXPECT_EQ(ChosenOf(f->OptSou), std::vector<int>{0});
+    QTest::keyClick(f->OptVolt[0], Qt::Key_Right);
+    Settle();
+    EXPECT_EQ(ChosenOf(f->OptVolt), std::vector<int>{1});
+    EXPECT_EQ(Series().SupplyGroup, 2);
+    // Tab reaches the phase frame at its choice; the arrows change the phases there.
+    QTest::keyClick(f->OptVolt[1], Qt::Key_Tab);
+    Settle();
+    ASSERT_TRUE(f->OptSou[0]->hasFocus());
+    EXPECT_EQ(Series().SupplyGroup, 2);
+    QTest::keyClick(f->OptSou[0], Qt::Key_Down);
+    Settle();
+    EXPECT_TRUE(f->OptSou[1]->hasFocus());
+    EXPECT_EQ(ChosenOf(f->OptSou), std::vector<int>{1});
+    EXPECT_EQ(Series().SupplyGroup, 0);
+    QTest::keyClick(f->OptSou[1], Qt::Key_Up);
+    Settle();
+    EXPECT_EQ(ChosenOf(f->OptSou), std::vector<int>{0});
+    EXPECT_EQ(Series().SupplyGroup, 2);
+    // And the frequency.
+    QTest::keyClick(f->OptSou[0], Qt::Key_Tab);
+    Settle();
+    ASSERT_TRUE(f->OptFreq[0]->hasFocus());
+    QTest::keyClick(f->OptFreq[0], Qt::Key_Down);
+    Settle();
+    EXPECT_EQ(ChosenOf(f->OptFreq), std::vector<int>{1});
+    Click(f->CmdCancel);
+    Settle();
+    EXPECT_EQ(Job().Input.SupplyFreq, 1);
+    EXPECT_EQ(Job().Input.SupplyPhases, 1);
 }

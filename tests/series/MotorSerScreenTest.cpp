@@ -118,10 +118,17 @@ protected:
         emit box->activated(i);
     }
     static void Pick(QComboBox* box, const char* text) { Pick(box, QString::fromUtf8(text)); }
+    // Clicks into the box, which selects its whole text (in a box that has the focus already
+    // the click only places the caret, so there the keys select the text), types and presses
+    // Enter.
     static void Type(QLineEdit* box, const char* text)
     {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        const bool had = box->hasFocus();
+        QTest::mouseClick(box, Qt::LeftButton);
+        if (had) {
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+        }
         QTest::keyClicks(box, QString::fromLatin1(text));
         QTest::keyClick(box, Qt::Key_Return);
     }

@@ -6,11 +6,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 
 #include "platform/Twips.h"
 #include "frame/FrmVer.h"
+#include "frame/ScreenNames.h"
+#include "machine/MachineRegistry.h"
+#include "pattern/PatternScreens.h"
 
 using namespace shelltest;
+
+inline void PrintTo(const QColor& c, std::ostream* os)
+{
+    *os << c.name().toStdString();
+}
 
 namespace {
 
@@ -280,16 +294,97 @@ TEST_F(FrameTest, UnitsTipOverTheInitializationMenu)
     EXPECT_EQ(screen->LblHelp->text(), QStringLiteral("MKS units"));
 }
 
-TEST_F(FrameTest, CenterContentRoundsHalvesToEven)
+// The colour that most of the pixels of the widget's area show on the window's picture.
+QColor MostOfTheArea(QWidget* window, QWidget* widget)
+{
+    const QImage picture = window->grab().toImage();
+    const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    auto most = std::max_element(counts.begin(), counts.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor(most->first);
+}
+
+TEST_F(FrameTest, UnitsTipIsDrawnInTheTipColours)
 {
     MainFrm* main = ShowMain();
-    // Content of 10815 x 8130 twips: the offsets are (W - 10815) / 2 and (H - 8130) / 2 + 360.
-    main->resize(plat::ToPixelsX(12000), plat::ToPixelsY(9000));
+    PutMouse(main, 1500, 400);
+    main->Timer.Tick();
+    ASSERT_TRUE(main->LblHelp->isVisible());
     Settle();
-    const double expectLeft = std::nearbyint((main->Width() - plat::ToTwipsX(main->Frm1->width())) / 2.0);
-    const double expectTop = std::nearbyint((main->Height() - plat::ToTwipsY(main->Frm1->height())) / 2.0) + 360;
-    EXPECT_EQ(main->Frm1->x(), plat::ToPixelsX(int(expectLeft)));
-    EXPECT_EQ(main->Frm1->y(), plat::ToPixelsY(int(expectTop)));
+    const QPalette tip = QToolTip::palette();
+    ASSERT_NE(tip.color(QPalette::ToolTipBase), main->palette().color(QPalette::Window));
+    // Not loose text on the window's grey: the tip and its label show the tip's background.
+    EXPECT_EQ(MostOfTheArea(main, main->FrmHelp), tip.color(QPalette::ToolTipBase));
+    EXPECT_EQ(MostOfTheArea(main, main->LblHelp), tip.color(QPalette::ToolTipBase));
+    EXPECT_EQ(main->LblHelp->palette().color(main->LblHelp->foregroundRole()), tip.color(QPalette::ToolTipText));
+}
+
+// The room between the content area's edges and the content frame: above, below, left, right.
+struct Room {
+    int above, below, left, right;
+};
+Room RoomAround(WizardForm* form, const QRect& content)
+{
+    const QRect area = form->Client()->rect();
+    return {content.top() - area.top(), area.bottom() - content.bottom(), content.left() - area.left(),
+            area.right() - content.right()};
+}
+
+TEST_F(FrameTest, ContentFrameIsCentredInTheAreaBelowTheMenuBar)
+{
+    MainFrm* main = ShowMain();
+    // Window sizes in twips: the design size, larger, odd, and smaller than the content (which
+    // then starts above and left of the area, centred all the same).
+    const QSize sizes[] = {{11295, 7620}, {12000, 9000}, {10051, 7777}, {6000, 4000}};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        main->resize(plat::ToPixelsX(size.width()), plat::ToPixelsY(size.height()));
+        Settle();
+        const Room room = RoomAround(main, main->Frm1->geometry());
+        EXPECT_LE(std::abs(room.above - room.below), 1);
+        EXPECT_LE(std::abs(room.left - room.right), 1);
+        // In whole twips, halves to even.
+        const double areaH = plat::ToTwipsY(main->Client()->height());
+        const double areaW = plat::ToTwipsX(main->Client()->width());
+        EXPECT_EQ(main->Frm1->y(), plat::ToPixelsY(std::nearbyint((areaH - plat::ToTwipsY(main->Frm1->height())) / 2)));
+        EXPECT_EQ(main->Frm1->x(), plat::ToPixelsX(std::nearbyint((areaW - plat::ToTwipsX(main->Frm1->width())) / 2)));
+    }
+    main->resize(plat::ToPixelsX(6000), plat::ToPixelsY(4000));
+    Settle();
+    EXPECT_LT(main->Frm1->y(), 0);
+}
+
+TEST_F(FrameTest, ScreensShowTheirControlsWithAsMuchRoomAboveAsBelow)
+{
+    RegisterMachineScreens();
+    RegisterPatternScreens();
+    MainFrm* main = ShowMain();
+    struct Case {
+        const char* what;
+        std::function<WizardForm*()> open;
+    };
+    const Case cases[] = {
+        {"main window", [&] { return static_cast<WizardForm*>(main); }},
+        {"carrier car", [&] { return OpenMachineScreen(main, 0, 1); }},
+        {"operation pattern", [] { return dynamic_cast<WizardForm*>(ShowScreen(QString(ScreenName::FrmMovePtrn))); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WizardForm* form = c.open();
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        Settle();
+        // What the user sees: the controls, not the borderless frame around them.
+        const QRect controls = form->Frm1->childrenRect().translated(form->Frm1->pos());
+        const Room room = RoomAround(form, controls);
+        EXPECT_GT(room.above, 0);
+        EXPECT_GT(room.below, 0);
+        EXPECT_LE(std::abs(room.above - room.below), 10) << room.above << " above, " << room.below << " below";
+    }
 }
 
 TEST_F(FrameTest, AboutBoxShowsVersionAndTheConfiguredWebAddress)

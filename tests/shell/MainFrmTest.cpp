@@ -2,6 +2,7 @@
 // double click, and OK with its catalogue check and the hand-over to the machine screen.
 #include "ShellTestSupport.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 #include "machine/MachineRegistry.h"
@@ -377,6 +378,23 @@ TEST_F(MainFrmTest, UnitMenusSwitchTheUnitSystem)
     EXPECT_FALSE(screen->Mks->isEnabled());
     emit screen->Init->aboutToShow();
     EXPECT_TRUE(screen->Si->isChecked());
+}
+
+TEST_F(MainFrmTest, FirstOpenDialogStartsInTheDataFolderMadeAtStart)
+{
+    // A program folder without its data folder (the build makes an empty one).
+    const QString data = ProgramFolder() + QStringLiteral("/data");
+    QDir().rmdir(data);
+    ASSERT_FALSE(QFileInfo::exists(data)) << "the data folder holds files: " << data.toStdString();
+
+    MainFrm* main = ShowMain();
+    EXPECT_TRUE(QFileInfo(data).isDir());
+    dialogs.Queue(plat::DialogAnswer::Cancelled());
+    main->OldFile->trigger();
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].kind, plat::DialogKind::Open);
+    EXPECT_EQ(dialogs.Asked()[0].initDir, data);
+    EXPECT_TRUE(main->isVisible()); // a cancelled dialog changes nothing
 }
 
 } // namespace

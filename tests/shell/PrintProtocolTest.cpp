@@ -3,6 +3,7 @@
 // page's Print and Back do nothing while the print runs.
 #include "ShellTestSupport.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -224,6 +225,38 @@ TEST_F(PrintProtocolTest, CancelKeepsTheFocusWhilePrinting)
     Click(page->CmdPrint);
     EXPECT_TRUE(refocused);
     ExpectCleanedUp();
+}
+
+TEST_F(PrintProtocolTest, AClickOnThePageLeavesTheDialogActiveWithCancelFocused)
+{
+    dialogs.Queue(plat::DialogAnswer::Pdf(pdf));
+    QWidget* activeAfterClick = nullptr;
+    FrmCancel* shown = nullptr;
+    bool cancelFocused = false;
+    page->during = [&](int sheet, int item) {
+        FrmCancel* dialog = CancelDialog();
+        if (sheet == 0 && item == 0) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            // A click on the page's window, which the window system answers by activating it.
+            QTest::mouseClick(page->Client(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 80));
+            page->activateWindow();
+        }
+        if (sheet == 1 && item == 0) {
+            activeAfterClick = QApplication::activeWindow();
+            shown = dialog;
+            cancelFocused = dialog->CmdCancel->hasFocus();
+        }
+    };
+    Click(page->CmdPrint);
+    EXPECT_EQ(page->outcomes, std::vector<PrintOutcome>{PrintOutcome::Printed});
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(activeAfterClick, shown);
+    EXPECT_TRUE(cancelFocused);
+    ExpectCleanedUp();
+
+    // Once the print has ended, the page is activated as any window.
+    page->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(page));
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "frame/StandInScreens.h"
 #include "shell/MainFrm.h"
 #include "frame/PictureOption.h"
+#include "platform/OptionButton.h"
 #include "sizing/CatalogFiles.h"
 
 namespace shelltest {
@@ -136,7 +137,7 @@ protected:
     // The machine screen of the construction and drive, opened from the main window's OK.
     WizardForm* OpenMachineScreen(MainFrm* main, int machineType, int drive)
     {
-        OptionButton* option = drive == 2 ? main->Optsrv : main->Optinv;
+        plat::OptionButton* option = drive == 2 ? main->Optsrv : main->Optinv;
         if (!main->OptImg[machineType]->isEnabled())
             Click(option);
         Click(main->OptImg[machineType]);

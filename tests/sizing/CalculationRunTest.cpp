@@ -151,8 +151,22 @@ struct BadCase {
     int16_t Drive;
     std::function<void(Catalogue&)> Cat{};
     std::function<void(JobState&, SeriesVars&)> Job{};
+    const char* Reason = nullptr; // the reason line, where the case pins it
 };
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.Name; }
+
+// The servo fixture's job as a conveyor (mu, W, GL, JGL, eta, D, L, n, Wc) with speeds in
+// mm/s, item k set to v.
+void ServoConveyorWith(JobState& j, int k, float v)
+{
+    j.Input.MachineType = MachineConveyor;
+    j.Input.InputOption = 0;
+    j.Input.SpeedUnit = 0;
+    const float items[] = {0.1f, 5000, 0.2f, 1, 0.8f, 100, 300, 2, 0};
+    for (int i = 0; i < 9; ++i)
+        j.Input.MachineData[size_t(i)] = items[i];
+    j.Input.MachineData[size_t(k)] = v;
+}
 
 const BadCase BadCases[] = {
     {"InverterEfficiencyZero", 1, {}, [](JobState& j, SeriesVars&) { j.Input.MachineData[5] = 0; }},
@@ -227,6 +241,28 @@ const BadCase BadCases[] = {
      },
      {}},
     {"ServoFirstFactorTiny", 2, {}, [](JobState& j, SeriesVars&) { j.Input.SelFactor[0] = 1e-44f; }},
+
+    // Tiny divisors read from a job file: the quotient counts as not computed.
+    {"InverterEfficiencyTiny", 1, {}, [](JobState& j, SeriesVars&) { j.Input.MachineData[5] = 1e-38f; },
+     "The load of the machine is too large to be computed."},
+    {"ServoEfficiencyTiny", 2, {}, [](JobState& j, SeriesVars&) { ServoConveyorWith(j, 4, 1e-38f); },
+     "The load of the machine is too large to be computed."},
+    {"ServoGearTinyWithSpeedsInMmPerSecond", 2, {}, [](JobState& j, SeriesVars&) { ServoConveyorWith(j, 2, 1e-38f); },
+     "The motor speeds are too large to be computed."},
+    {"InverterPulleyInertiaTooLarge", 1, {},
+     [](JobState& j, SeriesVars&) {
+         j.Input.PulleyApply = true;
+         j.Input.PulleyUsed = {true, false, false, false};
+         j.Input.PulleyData.fill(0);
+         j.Input.PulleyData[0] = 3e38f; // outside diameter
+         j.Input.PulleyData[3] = 3e38f; // mass
+         j.Input.PulleyData[4] = 1;
+         j.Input.PulleyInMask = 8;
+     },
+     "The load of the machine is too large to be computed."},
+    {"InverterCycleTimeTooLarge", 1, {},
+     [](JobState& j, SeriesVars&) { j.Input.DrvPtrnVal[5] = j.Input.DrvPtrnVal[13] = 3e38f; },
+     "The cycle time of the speed profile is too large to be computed."},
     {"ServoThirdFactorTiny", 2, {}, [](JobState& j, SeriesVars&) { j.Input.SelFactor[2] = 1e-44f; }},
 };
 
@@ -258,6 +294,8 @@ TEST_P(NotPossible, FailsWithItsReasonAndFiniteFields)
     EXPECT_TRUE(run.Out.NotPossible()) << "SelErr " << run.Out.SelErr;
     EXPECT_EQ(run.Res().SelErr, c.Drive == 1 ? InvSelErrNotPossible : SrvSelErrNotPossible);
     EXPECT_FALSE(run.Out.Reason.isEmpty());
+    if (c.Reason)
+        EXPECT_EQ(run.Out.Reason, Q(c.Reason));
     EXPECT_TRUE(ResultFinite(run.Res()));
     EXPECT_EQ(run.Res().BrakeUnitType.Text(), Q(""));
     EXPECT_TRUE(std::isfinite(run.Cv.CalcJM) && std::isfinite(run.Cv.CalcTR));

@@ -629,8 +629,55 @@ TEST(InverterLoadPrecision, RoundedInclinedTestMassDecidesTheBallScrewSwitch)
     const float wc = 273.4f;
     const InvRun r = RunLoad(JobOf(Case("", 7, 3, 33, {10, 0, 0, 100, 0.1f, 435, 1, 0.8f, 1, 0, wc})));
     EXPECT_EQ(r.Cv.CalcTL1, 1.9509726762771606f);
-    EXPECT_EQ(r.Cv.CalcTL2, -0.5274578928947449f);
+    // B rounded to float enters TL2 as well.
+    EXPECT_EQ(r.Cv.CalcTL2, -0.5274580121040344f);
     EXPECT_EQ(r.Cv.CalcTL, r.Cv.CalcTL1);
+}
+
+// The rounded test masses are the masses the torques take: A and B of the
+// inclined switches (A - Wc in TL1, Wc - B in TL2), and the lift's W1 + W0 and
+// W2 + W0 of its vertical switch. Each case puts the rounded quantity close to
+// the counterweight, so that the rounding shows in many float steps; the
+// second pair is what the unrounded double quantity would give.
+TEST(InverterLoadPrecision, RoundedTestMassesEnterTheTorques)
+{
+    struct RoundedCase {
+        const char* Name;
+        int Machine;
+        int Kind;
+        float Angle;
+        std::array<float, 12> Items;
+        float TL1, TL2;
+        float UnroundedTL1, UnroundedTL2;
+    };
+    const RoundedCase cases[] = {
+        // 30 degrees, mu 0.001, W + W0 = 1000.3: A = 500.99 and B = 499.31
+        // about Wc = 500; TL1 / eta, TL2 / eta.
+        {"CarrierInclined", 0, 3, 30, {200, 800.3f, 300, 0.1f, 0.001f, 0.85f, 1.2f, 500},
+         0.17586487531661987f, 0.12407433986663818f, 0.17586655914783478f, 0.12407203763723373f},
+        // W1 + W0 = 1000.3 in A, W2 + W0 = 1000.7 in B.
+        {"LiftInclined", 1, 3, 30, {300, 700.3f, 700.7f, 500, 350, 0.1f, 0.001f, 0.85f, 1.1f},
+         0.20517568290233612f, 0.1044246107339859f, 0.2051776647567749f, 0.1044241264462471f},
+        {"BallScrewInclined", 7, 3, 30, {10, 500, 20, 0, 0.001f, 700.3f, 1, 0.8f, 1, 300, 500},
+         0.01981932856142521f, 0.013982724398374557f, 0.01981952041387558f, 0.013982465490698814f},
+        {"ConveyorInclined", 9, 3, 30, {0.001f, 1000.3f, 0.5f, 0.85f, 1, 100, 500},
+         0.293008029460907f, 0.20671994984149933f, 0.2930108308792114f, 0.20671610534191132f},
+        // Vertical, mu 1: W1 + W0 = 100.3 and W2 + W0 = 100.2 as floats, just
+        // above Wc = 100; c = 0.01 m.
+        {"LiftVertical", 1, 2, 0, {0.3f, 100, 99.9f, 100, 200, 0.1f, 1, 0.8f, 1},
+         0.036775313317775726f, -0.0156909991055727f, 0.03677494078874588f, -0.0156907606869936f},
+    };
+    for (const RoundedCase& c : cases) {
+        const InvRun r = RunLoad(JobOf(Case(c.Name, c.Machine, c.Kind, c.Angle, c.Items)));
+        ASSERT_TRUE(r.Computed) << c.Name;
+        EXPECT_EQ(r.Cv.CalcTL1, c.TL1) << c.Name;
+        EXPECT_EQ(r.Cv.CalcTL2, c.TL2) << c.Name;
+        EXPECT_EQ(r.Job.Result.LiftTorque, c.TL1) << c.Name;
+        EXPECT_EQ(r.Job.Result.LowerTorque, c.TL2) << c.Name;
+        // The fixture shows the rounding: the double quantities differ.
+        EXPECT_NE(c.TL1, c.UnroundedTL1) << c.Name;
+        EXPECT_NE(c.TL2, c.UnroundedTL2) << c.Name;
+    }
 }
 
 TEST(InverterLoadPrecision, TorqueIsTheFloatOfTheDoubleFormula)

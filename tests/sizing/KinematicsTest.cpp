@@ -109,11 +109,11 @@ TEST(KinematicsConversions, FormulasAndZeroDivisors)
     job.Input.MotorPoles = 4;
     job.Input.MachineType = MachineConveyor;
     EXPECT_EQ(*HzToMotorSpeed(job, 50), 1500.0f);
-    EXPECT_EQ(MotorSpeedToHz(job, 1500), 50.0f);
-    EXPECT_TRUE(NearRel(CalcLineSpeed(100, 1500, 0.1f), 47.1238518));
-    EXPECT_TRUE(NearRel(MotorSpeedToLineSpeed(job, 100, 1500, 0.1f), 785.397522));
+    EXPECT_EQ(*MotorSpeedToHz(job, 1500), 50.0f);
+    EXPECT_TRUE(NearRel(*CalcLineSpeed(100, 1500, 0.1f), 47.1238518));
+    EXPECT_TRUE(NearRel(*MotorSpeedToLineSpeed(job, 100, 1500, 0.1f), 785.397522));
     job.Input.MachineType = MachineBallScrew;
-    EXPECT_EQ(MotorSpeedToLineSpeed(job, 10, 1500, 1), 250.0f);
+    EXPECT_EQ(*MotorSpeedToLineSpeed(job, 10, 1500, 1), 250.0f);
 
     CalcVars cv;
     cv.CalcGear = 0.5f;

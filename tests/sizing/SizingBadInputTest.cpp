@@ -203,6 +203,154 @@ TEST(InverterZeroLengths, DiameterLeadAndGearDivideNothing)
     }
 }
 
+// ---- Tiny divisors read from a job file ----
+
+// An efficiency or a gear ratio of 1e-38 is no zero, yet it carries a
+// quotient beyond a Single's range: that torque, power, speed or segment
+// torque is not computed, as for a zero divisor, and nothing stored is
+// infinite or NaN. Where the tiny value only multiplies, the load stands.
+struct TinyCase {
+    const char* Name;
+    int Drive, Machine, Kind;
+    float Angle;
+    std::array<float, 12> Items;
+    int Tiny;              // the item set to 1e-38
+    int16_t SpeedUnit = 1; // 0: Hz on the inverter, mm/s on the servo system
+    bool Load = false;     // the load is computed
+    bool Torque = false;   // TL is computed
+    bool Segments = false; // the segment torques are computed
+};
+
+void PrintTo(const TinyCase& c, std::ostream* os) { *os << c.Name; }
+
+const TinyCase TinyCases[] = {
+    // Inverter: the efficiency divides the torque, and JL / eta every segment.
+    {"InvCarrierHorizontal", 1, 0, 1, 0, {200, 800, 300, 0.1f, 0.05f, 0, 1.2f, 0}, 5},
+    // TL1 multiplies by eta here; TL2 divides.
+    {"InvCarrierInclinedHeavyCounterweight", 1, 0, 3, 20, {100, 300, 200, 0.2f, 0.1f, 0, 1, 500}, 5},
+    {"InvLiftVertical", 1, 1, 2, 0, {500, 1000, 200, 100, 400, 0.05f, 0.1f, 0, 1.2f}, 7},
+    {"InvLiftInclined", 1, 1, 3, 30, {300, 700, 100, 200, 350, 0.1f, 0.08f, 0, 1.1f}, 7},
+    {"InvFeedRoll", 1, 5, 1, 0, {100, 200, 500, 10, 0.2f, 3000, 0.2f, 0.001f, 0, 1.5f}, 8},
+    {"InvMainAxis", 1, 6, 1, 0, {300, 250, 1000, 50, 1200, 500, 0.25f, 0.01f, 0, 1.2f}, 8},
+    {"InvBallScrewHorizontal", 1, 7, 1, 0, {10, 800, 150, 1000, 0.05f, 2000, 0.5f, 0, 1.2f, 20, 0}, 7},
+    {"InvBallScrewInclined", 1, 7, 3, 45, {20, 1000, 32, 500, 0.1f, 3000, 1, 0, 1, 50, 100}, 7},
+    {"InvConveyorHorizontal", 1, 9, 1, 0, {0.1f, 5000, 0.2f, 0, 1.5f, 150, 0}, 3},
+    {"InvConveyorInclined", 1, 9, 3, 40, {0.05f, 80, 0.5f, 0, 1, 100, 100}, 3},
+    // The table's torque has no efficiency in it: only its segments fail.
+    {"InvTableSegmentsOnly", 1, 4, 1, 0, {600, 30, 0.02f, 200, 4, 25, 150, 100, 0.1f, 0.002f, 0, 1.3f}, 10,
+     1, true, true, false},
+    // The fan's efficiency in percent divides the power; it has no segments.
+    {"InvFanPower", 1, 2, 1, 0, {300, 2.5f, 0, 1.2f}, 2, 1, false, false, true},
+    // The inverter's gear ratio only multiplies: a tiny load, computed.
+    {"InvCarrierGear", 1, 0, 1, 0, {200, 800, 300, 0, 0.05f, 0.85f, 1.2f, 0}, 3, 1, true, true, true},
+
+    // Servo system.
+    {"SrvTableSegmentsOnly", 2, 4, 1, 0, {600, 30, 0.02f, 200, 4, 25, 150, 100, 0.1f, 2, 0}, 10,
+     1, true, true, false},
+    {"SrvFeedRoll", 2, 5, 1, 0, {100, 200, 500, 10, 0.2f, 3000, 0.2f, 10, 0, 2}, 8},
+    {"SrvMainAxis", 2, 6, 1, 0, {300, 250, 1000, 50, 1200, 500, 0.25f, 10, 0}, 8},
+    {"SrvBallScrewHorizontal", 2, 7, 1, 0, {10, 800, 150, 1000, 0.05f, 20000, 0.5f, 1, 0, 50, 0.2f, 0}, 8},
+    {"SrvBallScrewVertical", 2, 7, 2, 0, {10, 800, 150, 1000, 0.05f, 20000, 0.5f, 1, 0, 50, 0.2f, 100}, 8},
+    {"SrvRackInclined", 2, 8, 3, 30, {40, 2, 20, 20, 500, 0.1f, 1000, 1, 1, 0, 30}, 9},
+    {"SrvConveyorHorizontal", 2, 9, 1, 0, {0.1f, 5000, 0.2f, 1, 0, 150, 300, 2, 0}, 4},
+    {"SrvChainVertical", 2, 10, 2, 0, {60, 15, 7, 2, 500, 0.1f, 1000, 1, 1, 0, 40}, 9},
+    // The gear ratio divides the line speed in mm/s: no speeds, so no load;
+    // the torques stand (the gear ratio multiplies them).
+    {"SrvConveyorGearSpeedsInMmPerSecond", 2, 9, 1, 0, {0.1f, 50, 0, 1, 0.8f, 150, 300, 2, 0}, 2,
+     0, false, true, true},
+    {"SrvRackGearSpeedsInMmPerSecond", 2, 8, 1, 0, {40, 2, 20, 20, 50, 0.1f, 100, 0, 1, 0.85f, 0}, 7,
+     0, false, true, true},
+};
+
+class TinyDivisor : public ::testing::TestWithParam<TinyCase> {};
+
+TEST_P(TinyDivisor, NotComputedAndAllFinite)
+{
+    const TinyCase& c = GetParam();
+    JobState job = InverterJob(c.Machine, {}, c.Kind, c.Angle);
+    JobInputRec& in = job.Input;
+    in.DriveKind = static_cast<int16_t>(c.Drive);
+    in.SpeedUnit = c.SpeedUnit;
+    for (int k = 0; k < 12; ++k)
+        in.MachineData[k] = c.Items[k];
+    in.MachineData[c.Tiny] = 1e-38f;
+    job.Result.LiftTorque = job.Result.LowerTorque = job.Result.HoldTorque = 7;
+
+    CalcVars cv;
+    BeginCalculationRun(job, cv);
+    const bool load = c.Drive == 1 ? CalcInverterLoad(job, cv) : CalcServoLoad(job, cv);
+    cv.CalcJM = 0.01f;
+    bool segments = false;
+    if (c.Drive == 1) {
+        AccelDecelPick pick;
+        segments = CalcInverterSegmentTorques(job, cv, pick);
+    } else {
+        const SegmentLoads l = ServoSegmentLoads(job, cv);
+        segments = CalcSegmentTorques(cv, l.TLf, l.TLr, l.TLs, cv.CalcEta).Computed;
+    }
+    const JobResultRec& res = job.Result;
+
+    EXPECT_EQ(load, c.Load);
+    EXPECT_EQ(segments, c.Segments);
+    EXPECT_TRUE(AllFinite(res, cv));
+    if (c.Machine != MachineFan) {
+        EXPECT_EQ(res.ResultValue[1] != -1.0f, c.Torque);
+        if (!c.Torque) {
+            EXPECT_EQ(cv.CalcTL, 0.0f);
+            // No earlier torque stands beside a TL without a value.
+            if (c.Machine == MachineLift || c.Kind >= 2)
+                EXPECT_EQ(res.LiftTorque, 0.0f);
+        }
+    }
+    if (c.Drive == 1 && !c.Load) {
+        EXPECT_EQ(res.ResultValue[2], -1.0f);  // the power needs TL
+        EXPECT_EQ(cv.CalcPower, 0.0f);
+    }
+    if (c.Drive == 1 && !c.Segments) {
+        EXPECT_EQ(res.ResultValue[3], -1.0f);
+        EXPECT_EQ(res.ResultValue[4], -1.0f);
+    }
+    if (c.SpeedUnit == 0) {
+        EXPECT_EQ(cv.SpeedsFault, SpeedFault::OutOfRange);
+        EXPECT_EQ(cv.CalcNmax, 0.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Constructions, TinyDivisor, ::testing::ValuesIn(TinyCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A tiny eta in the segment formulas: where it divides (JL / eta in code 0,
+// TL / eta in the test Y) and carries the value beyond a Single, the segment has
+// no value and its code stays; the formulas that only multiply by it stand.
+TEST(TinyDivisorSegments, WhereEtaDivides)
+{
+    struct Case {
+        const char* Name;
+        float Ne, Ns, Tl;
+        bool Computed;
+        int Code;
+    };
+    const Case cases[] = {
+        {"SpeedUpPositiveLoad", 1500, 0, 10, false, 9},     // code 0: JL / eta
+        {"SpeedUpNegativeLoad", 1500, 0, -10, false, 9},    // Y holds TL / eta
+        {"SpeedUpFromSpeedNegativeLoad", 1500, 500, -10, false, 9},
+        // X = TL eta - Ns JL K <= 0: code 1, eta squared x TL less (JL eta + JM) K dN.
+        {"SlowDownPositiveLoad", 0, 1500, 10, true, 1},
+        {"SlowDownNegativeLoad", 0, 1500, -10, true, 5},    // code 5 multiplies too
+    };
+    CalcVars cv;
+    cv.CalcJL = 0.05f;
+    cv.CalcJM = 0.01f;
+    for (const Case& c : cases) {
+        float torque = 5;
+        int code = 9;
+        EXPECT_EQ(CalcSegmentTorque(cv, c.Ne, c.Ns, 1, c.Tl, 1e-38f, torque, code), c.Computed) << c.Name;
+        EXPECT_TRUE(std::isfinite(torque)) << c.Name;
+        EXPECT_EQ(torque == 0.0f, !c.Computed) << c.Name;
+        EXPECT_EQ(code, c.Code) << c.Name;
+    }
+}
+
 // A profile of empty cells on every construction, both drives and every
 // operation on a line: no speeds, no travel, segment torques 0, all finite.
 TEST(EmptyProfile, EveryConstructionBothDrives)
