@@ -314,7 +314,7 @@ TEST_F(MovePtrnScreen, ValuesThatAreNotFiniteOpenAsEmptyBoxesThatOkRefuses)
         ASSERT_TRUE(TypeAndTab(box, QString::fromLatin1(c.typed)));
         Press(f->CmdOk);
         EXPECT_TRUE(answers.Shown().empty());
-        EXPECT_FALSE(f->isVisible());
+        EXPECT_FALSE(ShownNow(ScreenName::FrmMovePtrn)); // gone on, unloaded or hidden
         EXPECT_EQ(c.box == 1 ? in.ContSpeed : in.InclineAngle, QString::fromLatin1(c.typed).toFloat());
     }
 }
