@@ -287,12 +287,16 @@ void FrmPulley::OnLoad()
             const int index = std::isfinite(m) && std::fabs(m) < 100 ? RoundHalfEven(m) : -1;
             if (index >= 0 && index < CmbTrai[j]->count())
                 CmbTrai[j]->setCurrentIndex(index);
-        } else if (in.PulleyDensity[j] != -1.0f) {
+        } else if (in.PulleyDensity[j] != -1.0f && std::isfinite(in.PulleyDensity[j])) {
             TxtCmbTrai[j]->setText(NumText(in.PulleyDensity[j]));
             OptCmb[2 * j + 1]->setChecked(true);
         }
     }
     PulleyEnteredMask = in.PulleyInMask;
+    // A value that isn't finite shows as an empty box: not entered, whatever the file says.
+    for (int i = 0; i < BoxCount; ++i)
+        if (TxtTrai[i]->text().isEmpty())
+            PulleyEnteredMask &= ~(1 << i);
     if (in.PulleyUsed[0])
         PulleyRequiredMask |= ColumnRequired[0];
     if (in.PulleyUsed[1])

@@ -297,6 +297,18 @@ MovePatternChoice FrmMovePtrn::Choice() const
 void FrmMovePtrn::CmdOk_Click()
 {
     const MovePatternChoice choice = Choice();
+    // A box the choice goes on with may not be empty (a value of a job file that isn't finite
+    // shows so): its range message, as when the box is left empty, and nothing is stored.
+    int empty = -1;
+    if (choice.Kind == 0 && Inverter() && choice.SpeedText.trimmed().isEmpty())
+        empty = SpeedBox;
+    else if (choice.Kind != 0 && TxtTrai[AngleBox]->isEnabled() && choice.AngleText.trimmed().isEmpty())
+        empty = AngleBox;
+    if (empty >= 0) {
+        CurrentInputRange() = MoveBoxRange(empty, speed_.UnitSel);
+        ShowInputRangeMessage(CurrentInputRange());
+        return;
+    }
     StoreMovePattern(choice);
     JobState& job = Job();
     if (choice.Kind != 0) {

@@ -6,6 +6,8 @@
 #include "pattern/ProfileBits.h"
 #include "sizing/CatalogFiles.h"
 
+#include <cmath>
+
 using namespace profilebits;
 
 namespace {
@@ -230,7 +232,14 @@ void SpeedProfile::RestoreProfileCells()
         if (IsEmpty(i))
             continue;
         const float v = in.DrvPtrnVal[size_t(i)];
-        if (v != -1.0f) {
+        if (!std::isfinite(v)) {
+            // A value that isn't finite is no value: the cell keeps the series' own and has to
+            // be entered. (An empty cell would read as a step the series doesn't use.)
+            Cells[size_t(i)].LabelRequired = true;
+            Cells[size_t(i)].Yellow = true;
+            CellInMask &= ~BitOf(i);
+            CellReqMask |= BitOf(i);
+        } else if (v != -1.0f) {
             Cells[size_t(i)].Text = Num(v);
             if (Bit(CellInMask, i) && Bit(CellReqMask, i))
                 SetWindow(i);

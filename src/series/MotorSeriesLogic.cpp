@@ -120,8 +120,9 @@ bool MotorSeriesLogic::SetUpInverter()
     if (Job().InputDoneFlags & DoneMotorSeries)
         RestoreInverter();
 
-    if (!in.SiUnits) {
-        // The inertia box holds a value of the MKS range.
+    if (!in.SiUnits && !OtherText[0].isEmpty()) {
+        // The inertia box holds a value of the MKS range; an empty box (a value of the job
+        // file that isn't finite) stays empty, to be entered.
         float v = 0;
         if (!ParseSingle(OtherText[0], &v) || v < 0.0001f)
             OtherText[0] = QStringLiteral("0.0001");
@@ -149,9 +150,13 @@ void MotorSeriesLogic::RestoreInverter()
             CmbMotorSer_Click(CmbMotorSer.Index);
         return;
     }
-    for (int i = 0; i < 2; ++i)
-        OtherText[i] = NumText(in.OtherMotorData[i]);
     OtherEnteredMask = in.OtherMotorInMask & OtherRequiredMask;
+    for (int i = 0; i < 2; ++i) {
+        OtherText[i] = NumText(in.OtherMotorData[i]);
+        // A value that isn't finite shows as an empty box: not entered, whatever the file says.
+        if (OtherText[i].isEmpty())
+            OtherEnteredMask &= ~(1 << i);
+    }
     OtherCapChosen = -1;
     if (in.MotorCapacity != -1 && CmbOtherCap.Select(NumText(in.MotorCapacity)))
         OtherCapChosen = 0;

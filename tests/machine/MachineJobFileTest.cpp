@@ -5,8 +5,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <limits>
+
 #include "job/JobFile.h"
 #include "job/JobImage.h"
+#include "machine/FrmPulley.h"
+#include "frame/ScreenNames.h"
 #include "platform/CommonDialog.h"
 
 using namespace machinetest;
@@ -173,4 +178,139 @@ TEST_F(MachineJobFile, AJobWithoutADriveNeverKeepsTheUserOnItsScreen)
     EXPECT_EQ(Shown()[0].text, RangeMessage(NumText(rec.MinValue), NumText(rec.MaxValue)));
     EXPECT_TRUE(s->TxtTrai[0]->hasFocus());
     EXPECT_NE(Loaded(MachineCarrierCar), nullptr);
+}
+
+// Pulley values that aren't finite in an accepted job file show as empty boxes that count as
+// not entered, whatever the stored mask says: OK asks for a required one and stores no
+// value of the file; one the column doesn't require goes on as a box left empty.
+TEST_F(MachineJobFile, PulleyValuesThatAreNotFiniteOpenAsBoxesStillToBeEntered)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        int box; // 0-9 the data boxes, 10 and 11 the density boxes of J1 and J2
+        float value;
+        bool asks;
+    } cases[] = {
+        {"J1 outside diameter", 0, nan, true},
+        {"J1 number", 4, inf, true},
+        {"J2 mass standing for its empty width", 8, -inf, true},
+        {"J1 inside diameter, not required", 1, nan, false},
+        {"J2 density under Others", 11, nan, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        JobState state;
+        JobInputRec& in = state.Input;
+        in.MachineType = MachineFeedRoll;
+        in.DriveKind = 2;
+        in.ItemCount = 10;
+        in.MaterialCount = 1;
+        for (int k = 0; k < 10; ++k)
+            in.MachineData[k] = 10.5f + k;
+        in.GearData = {2, 7, 3};
+        in.MachineInMask = 0x3FF;
+        in.PulleyApply = true;
+        in.PulleyUsed = {true, true};
+        in.PulleyData = {100, 20, 50, -1, 1, 60, 10, -1, 0.75f, 4};
+        in.PulleyMaterial = {1, 0};
+        in.PulleyDensityOther = {0, 1};
+        in.PulleyDensity = {-1, 7000};
+        in.PulleyInMask = 0x3FF; // every box entered, as the file says
+        if (c.box < 10)
+            in.PulleyData[c.box] = c.value;
+        else
+            in.PulleyDensity[c.box - 10] = c.value;
+        ASSERT_EQ(OpenJob(state), JobFileRead);
+        MachineScreen* s = Loaded(MachineFeedRoll);
+        ASSERT_NE(s, nullptr);
+        ASSERT_NE(s->CmdPulley, nullptr);
+        Click(s->CmdPulley);
+        auto* pulley = qobject_cast<FrmPulley*>(LoadedForm(QString(ScreenName::FrmPulley)));
+        ASSERT_NE(pulley, nullptr);
+        ASSERT_TRUE(pulley->isVisible());
+        const int j = c.box < 10 ? c.box / 5 : c.box - 10;
+        if (c.box < 10) {
+            EXPECT_EQ(pulley->TxtTrai[c.box]->text(), QString());
+            EXPECT_EQ(pulley->PulleyEnteredMask & (1 << c.box), 0);
+        } else {
+            // Nothing to show under "Others": the list material stands, as for a density not given.
+            EXPECT_EQ(pulley->TxtCmbTrai[j]->text(), QString());
+            EXPECT_TRUE(pulley->OptCmb[2 * j]->isChecked());
+        }
+        Click(pulley->CmdOk);
+        if (c.asks) {
+            ASSERT_EQ(Shown().size(), 1u);
+            EXPECT_EQ(Shown()[0].text, QStringLiteral("Please input a necessary item"));
+            EXPECT_EQ(Shown()[0].title, QStringLiteral("Input error"));
+            EXPECT_TRUE(pulley->isVisible());
+            EXPECT_FALSE(std::isfinite(Job().Input.PulleyData[c.box]));
+            continue;
+        }
+        EXPECT_TRUE(Shown().empty());
+        EXPECT_EQ(LoadedForm(QString(ScreenName::FrmPulley)), nullptr);
+        const JobInputRec& stored = Job().Input;
+        EXPECT_TRUE(stored.PulleyUsed[j]);
+        if (c.box < 10) {
+            EXPECT_EQ(stored.PulleyData[c.box], -1.0f);
+            EXPECT_EQ(stored.PulleyInMask & (1 << c.box), 0);
+        } else {
+            EXPECT_EQ(stored.PulleyDensity[j], -1.0f);
+            EXPECT_EQ(stored.PulleyDensityOther[j], 0.0f);
+        }
+    }
+}
+
+// The manual calculation's values that aren't finite in an accepted job file show as empty
+// boxes that count as not entered: OK asks for a required one and stores no figure; an
+// optional one goes on as a box left empty.
+TEST_F(MachineJobFile, ManualValuesThatAreNotFiniteOpenAsBoxesStillToBeEntered)
+{
+    const struct {
+        int item;
+        float value;
+        bool asks;
+    } cases[] = {
+        {0, std::numeric_limits<float>::quiet_NaN(), true},
+        {1, std::numeric_limits<float>::infinity(), true},
+        {8, -std::numeric_limits<float>::infinity(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "item " << c.item << " value " << c.value);
+        TearDown();
+        SetUp();
+        JobState state;
+        JobInputRec& in = state.Input;
+        in.MachineType = MachineManualCalc;
+        in.DriveKind = 1;
+        in.ItemCount = 9;
+        in.MachineData = {2, 4, 6, 8, 10, 1200, 600, 300, 150};
+        in.MachineData[c.item] = c.value;
+        in.MachineInMask = 0x1FF; // every item entered, as the file says
+        in.InputOption = 1;
+        state.Result.ResultValue[1] = 77;
+        ASSERT_EQ(OpenJob(state), JobFileRead);
+        MachineScreen* s = Loaded(MachineManualCalc);
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(s->isVisible());
+        EXPECT_EQ(s->TxtTrai[c.item]->text(), QString());
+        EXPECT_EQ(Job().EnteredMask & (1 << c.item), 0);
+        Click(s->CmdOk);
+        if (c.asks) {
+            ASSERT_EQ(Shown().size(), 1u);
+            EXPECT_EQ(Shown()[0].title, QStringLiteral("Input error"));
+            EXPECT_TRUE(s->isVisible());
+            EXPECT_EQ(Job().Result.ResultValue[1], 77.0f);
+            EXPECT_FALSE(std::isfinite(Job().Input.MachineData[c.item]));
+            continue;
+        }
+        EXPECT_TRUE(Shown().empty());
+        EXPECT_FALSE(s->isVisible());
+        EXPECT_EQ(Job().Input.MachineData[c.item], 0.0f);
+        EXPECT_EQ(Job().Input.DrvPtrnVal[15], 0.0f);
+        EXPECT_EQ(Job().Result.ResultValue[1], 4.0f);
+    }
 }

@@ -2,6 +2,9 @@
 // sample catalogue: the cells of an inverter and a servo series, the hints, the zero-cell
 // question, the unit switch, the servo readouts, OK and Back with their routes, and a series
 // block the catalogue does not hold.
+#include <cmath>
+#include <limits>
+
 #include "PatternScreenFixture.h"
 
 #include "common/NumberText.h"
@@ -319,6 +322,60 @@ TEST_F(DrvPtrnScreen, ABlockTheCatalogueLacksIsAFileErrorAndNoScreen)
     EXPECT_EQ(Loaded(ScreenName::FrmDrvPtrn), nullptr);
     EXPECT_TRUE(pattern->isVisible());
     EXPECT_FALSE(Job().InputDoneFlags & DoneOperationPattern);
+}
+
+} // namespace
+
+namespace {
+
+// Cell values that aren't finite in an opened job: the cell shows the series' value, yellow,
+// and holds up OK until it is entered, whatever the stored mask says; the file's value is
+// never stored. An empty cell would read as a step the series doesn't use.
+TEST_F(DrvPtrnScreen, CellValuesThatAreNotFiniteOpenAsCellsStillToBeEntered)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        int cell;
+        float value;
+    } cases[] = {{2, nan}, {3, inf}, {6, -inf}, {13, nan}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cell " << c.cell << " value " << c.value);
+        CloseAllForms();
+        ResetProgramState();
+        answers.Clear();
+        // A whole profile as a job stores it, the cell's default remembered.
+        FrmDrvPtrn* f = OpenProfile(1, MachineLift, 2);
+        ASSERT_NE(f, nullptr);
+        const QString shown = f->TxtTrai[size_t(c.cell)]->text();
+        ASSERT_FALSE(shown.isEmpty());
+        ConfirmYellowCells(f);
+        Press(f->CmdCancel);
+        ASSERT_TRUE(answers.Shown().empty());
+        CloseAllForms();
+        Job().Input.DrvPtrnInMask = -1; // every cell entered, as the file says
+        Job().Input.DrvPtrnVal[size_t(c.cell)] = c.value;
+        Job().InputDoneFlags = DoneAll;
+
+        f = OpenProfile(1, MachineLift, 2);
+        ASSERT_NE(f, nullptr);
+        QLineEdit* box = f->TxtTrai[size_t(c.cell)];
+        EXPECT_EQ(box->text(), shown);
+        EXPECT_EQ(BackColorOf(box), RequiredColor);
+        Press(f->CmdOk);
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].text, QStringLiteral("\rPlease input a necessary item"));
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(std::isfinite(Job().Input.DrvPtrnVal[size_t(c.cell)]));
+
+        // Entered, the profile goes on with the typed value.
+        answers.Clear();
+        ASSERT_TRUE(TypeAndTab(box, shown));
+        Press(f->CmdOk);
+        EXPECT_TRUE(answers.Shown().empty());
+        EXPECT_TRUE(ShownNow(ScreenName::FrmResult));
+        EXPECT_EQ(Job().Input.DrvPtrnVal[size_t(c.cell)], shown.toFloat());
+    }
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 // routes of OK and Back with what they store and what a new load restores.
 #include "PatternScreenFixture.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace patterntest;
 
 namespace {
@@ -261,6 +264,61 @@ TEST_F(MovePtrnScreen, RestoreOfDirectionsAndDamagedValues)
 }
 
 // A stored speed may need more than the seven characters a user types: it shows whole.
+// A speed or an angle that isn't finite in an opened job shows as an empty box; OK with it
+// gives the box's range message, as leaving the box empty does, and stores nothing; typed,
+// the value goes on.
+TEST_F(MovePtrnScreen, ValuesThatAreNotFiniteOpenAsEmptyBoxesThatOkRefuses)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        int16_t machine, kind, unit;
+        float speed, angle;
+        int box;
+        const char* range;
+        const char* typed;
+    } cases[] = {
+        {MachineCarrierCar, 0, 0, nan, 5, 1, "0.01 - 400", "45.5"},
+        {MachineCarrierCar, 0, 1, inf, 5, 1, "1 - 24000", "1200"},
+        {MachineLift, 3, 0, 30, -inf, 0, "0 - 89", "12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "machine " << c.machine << " kind " << c.kind << " box " << c.box);
+        CloseAllForms();
+        ResetProgramState();
+        answers.Clear();
+        SampleJob(1, c.machine);
+        LoadScreen(ScreenName::FrmMotorSer);
+        LoadScreen(ScreenName::FrmInvSer);
+        JobInputRec& in = Job().Input;
+        in.MovePtrnKind = c.kind;
+        in.ContSpeedUnit = c.unit;
+        in.ContSpeed = c.speed;
+        in.InclineAngle = c.angle;
+        Job().InputDoneFlags |= DoneOperationPattern;
+        FrmMovePtrn* f = Open<FrmMovePtrn>(ScreenName::FrmMovePtrn);
+        ASSERT_NE(f, nullptr);
+        QLineEdit* box = f->TxtTrai[size_t(c.box)];
+        ASSERT_TRUE(box->isEnabled());
+        EXPECT_EQ(box->text(), QString());
+
+        Press(f->CmdOk);
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].title, QStringLiteral("Input error"));
+        EXPECT_EQ(answers.Shown()[0].text,
+                  QStringLiteral("\rThe input value is outside the range. \r\rInput range : ") + QLatin1String(c.range));
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(std::isfinite(c.box == 1 ? in.ContSpeed : in.InclineAngle));
+
+        answers.Clear();
+        ASSERT_TRUE(TypeAndTab(box, QString::fromLatin1(c.typed)));
+        Press(f->CmdOk);
+        EXPECT_TRUE(answers.Shown().empty());
+        EXPECT_FALSE(ShownNow(ScreenName::FrmMovePtrn)); // gone on, unloaded or hidden
+        EXPECT_EQ(c.box == 1 ? in.ContSpeed : in.InclineAngle, QString::fromLatin1(c.typed).toFloat());
+    }
+}
+
 TEST_F(MovePtrnScreen, RestoredSpeedLongerThanSevenCharactersShowsWhole)
 {
     SampleJob(1, MachineCarrierCar);

@@ -5,6 +5,9 @@
 
 #include <QPointer>
 
+#include <cmath>
+#include <limits>
+
 #include "common/InputAcceptance.h"
 #include "job/JobImage.h"
 #include "platform/Application.h"
@@ -253,6 +256,39 @@ TEST_F(SelConditionTest, OkChecksEveryFactorSoAZeroFromAJobFileIsNeverUsed)
     EXPECT_EQ(Result(), nullptr);
     EXPECT_EQ(job.Input.SelFactor[1], 0.0f);
     EXPECT_NE(LoadedForm(ScreenName::FrmDrvPtrn), nullptr);
+}
+
+// Factors that aren't finite in an opened job show as empty boxes, and OK refuses each with
+// the range message, as an empty box is refused, so the selection never divides by them.
+TEST_F(SelConditionTest, FactorsThatAreNotFiniteOpenEmptyAndOkRefusesThem)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        int box;
+        float value;
+    } cases[] = {{0, nan}, {1, inf}, {2, -inf}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "factor " << c.box << " value " << c.value);
+        TearDown();
+        SetUp();
+        answers.Clear();
+        JobState& job = Job();
+        job.Input.SelFactor = {10, 0.9f, 0.9f};
+        job.Input.SelFactor[size_t(c.box)] = c.value;
+        job.InputDoneFlags |= DoneSelCondition;
+        WizardForm* profile = ShowPatternScreens();
+        OkToDialog(profile, [this, &c](DlgSelCondition* d) {
+            EXPECT_EQ(d->TxtTrai[c.box]->text(), QString());
+            Click(d->CmdOk);
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_EQ(answers.Shown()[0].text, RangeMessage);
+            EXPECT_TRUE(d->TxtTrai[c.box]->hasFocus());
+            EXPECT_TRUE(d->isVisible());
+        });
+        EXPECT_EQ(Result(), nullptr);
+        EXPECT_FALSE(std::isfinite(job.Input.SelFactor[size_t(c.box)]));
+    }
 }
 
 TEST_F(SelConditionTest, CloseBoxStoresNothingAndReturnsToTheScreenBefore)

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
 #include <random>
 
 #include "MotorFilterFixture.h"
@@ -440,6 +442,56 @@ TEST_F(MotorSerScreen, StaleStoredChoiceOpensWithNothingChosen)
     EXPECT_EQ(f->ShownPoles(), 4);
     EXPECT_TRUE(f->OptSouPow[0]->isChecked());
     ExpectConsistent(f, "stale");
+}
+
+// "Others" values that aren't finite in an opened job show as empty boxes that count as not
+// entered, whatever the stored mask says, in either unit system: OK asks for them and stores
+// nothing; typed, they are stored.
+TEST_F(MotorSerScreen, OthersValuesThatAreNotFiniteOpenAsBoxesStillToBeEntered)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        int box;
+        float value;
+        bool si;
+    } cases[] = {{0, nan, true}, {1, inf, true}, {0, -inf, false}, {1, nan, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "box " << c.box << " value " << c.value << " SI " << c.si);
+        CloseAll();
+        answers_.Clear();
+        JobInputRec& in = Job().Input;
+        in.SiUnits = c.si;
+        in.MotorSeries = QStringLiteral("Others");
+        in.MotorCapacity = 0.75f;
+        in.MotorPoles = 4;
+        in.OtherMotorData = {0.25f, 1.5f};
+        in.OtherMotorData[size_t(c.box)] = c.value;
+        in.OtherMotorInMask = 3; // both entered, as the file says
+        Job().InputDoneFlags = DoneAll;
+        FrmMotorSer* f = Open();
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(f->Logic.OthersMode);
+        EXPECT_EQ(f->TxtTrai[c.box]->text(), QString());
+        EXPECT_EQ(f->TxtTrai[1 - c.box]->text(), c.box == 0 ? QStringLiteral("1.5") : QStringLiteral("0.25"));
+        EXPECT_EQ(f->Logic.OtherEnteredMask, 1 << (1 - c.box));
+        EXPECT_EQ(f->TxtTrai[c.box]->palette().color(QPalette::Base), plat::VbColor(0x0080FFFF));
+        EXPECT_EQ(f->CmbOtherCap->currentText(), QStringLiteral("0.75"));
+
+        QTest::mouseClick(f->CmdOk, Qt::LeftButton);
+        ASSERT_EQ(answers_.Shown().size(), 1u);
+        EXPECT_EQ(answers_.Shown()[0].text, QStringLiteral("\rPlease input a necessary item"));
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(std::isfinite(Job().Input.OtherMotorData[size_t(c.box)]));
+
+        answers_.Clear();
+        Type(f->TxtTrai[c.box], "0.5");
+        QTest::mouseClick(f->CmdOk, Qt::LeftButton);
+        EXPECT_TRUE(answers_.Shown().empty());
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(Job().Input.OtherMotorData[size_t(c.box)], 0.5f);
+        EXPECT_EQ(Job().Input.OtherMotorInMask, 3);
+    }
 }
 
 TEST_F(MotorSerScreen, NoChoiceSequenceLeavesABoxOnAMissingEntry)

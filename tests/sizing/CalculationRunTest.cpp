@@ -178,6 +178,29 @@ const BadCase BadCases[] = {
     {"InverterProfileCellNotANumber", 1, {}, [](JobState& j, SeriesVars&) { j.Input.DrvPtrnVal[1] = NaN; }},
     {"InverterMachineItemNotANumber", 1, {}, [](JobState& j, SeriesVars&) { j.Input.MachineData[1] = NaN; }},
     {"InverterCapacityNotANumber", 1, {}, [](JobState& j, SeriesVars&) { j.Input.DriveCapacity = NaN; }},
+    // Values of an opened job that no screen has shown again.
+    {"InverterContinuousSpeedNotANumber", 1, {},
+     [](JobState& j, SeriesVars&) {
+         j.Input.MovePtrnKind = 0;
+         j.Input.ContSpeed = NaN;
+     }},
+    {"InverterInclineAngleNotANumber", 1, {},
+     [](JobState& j, SeriesVars&) {
+         j.Input.MovePtrnKind = 3;
+         j.Input.InclineAngle = NaN;
+     }},
+    {"InverterPulleyNotANumber", 1, {},
+     [](JobState& j, SeriesVars&) {
+         j.Input.PulleyApply = true;
+         j.Input.PulleyUsed = {true, false, false, false};
+         j.Input.PulleyData = {NaN, -1, 20, -1, 1};
+     }},
+    {"OwnMotorInertiaNotANumber", 1, {},
+     [](JobState& j, SeriesVars&) {
+         j.Input.MotorSeries = Q("Others");
+         j.Input.MotorCapacity = 0.75f;
+         j.Input.OtherMotorData = {NaN, 5};
+     }},
     {"TorqueRatioNotANumber", 1, [](Catalogue& c) { c.TorqueRatio = NaN; }, {}},
     {"RatedTorqueNotANumber", 1, [](Catalogue& c) { c.Motors[3].PoleData[1].TorqueAt50 = NaN; }, {}},
     {"MotorInertiaNotANumber", 1, [](Catalogue& c) { c.Motors[3].PoleData[1].MotorJ = NaN; }, {}},
@@ -194,6 +217,7 @@ const BadCase BadCases[] = {
     {"ServoFactorZero", 2, {}, [](JobState& j, SeriesVars&) { j.Input.SelFactor[0] = 0; }},
     {"ServoFactorNotANumber", 2, {}, [](JobState& j, SeriesVars&) { j.Input.SelFactor[1] = NaN; }},
     {"ServoTypedTorqueNotANumber", 2, {}, [](JobState& j, SeriesVars&) { j.Result.ResultValue[1] = NaN; }},
+    {"ServoProfileCellNotANumber", 2, {}, [](JobState& j, SeriesVars&) { j.Input.DrvPtrnVal[6] = NaN; }},
     {"ServoRatedTorqueNotANumber", 2, [](Catalogue& c) { c.Servos[1].MotorData[2] = NaN; }, {}},
     {"ServoRegenLimitNotANumber", 2, [](Catalogue& c) { c.Servos[1].RegenLimit[1] = NaN; }, {}},
     {"ServoCapacitanceNotANumber", 2,
