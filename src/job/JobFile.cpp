@@ -117,8 +117,10 @@ bool SyncFolder(const QByteArray& destination)
     const qsizetype slash = destination.lastIndexOf('/');
     const QByteArray folder = slash > 0 ? destination.left(slash) : QByteArrayLiteral("/");
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder the user may write but not read can't be opened to be synced; the new file is
+    // in place all the same, so the save is not reported as failed.
     if (fd < 0)
-        return false;
+        return errno == EACCES;
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
     return synced;
