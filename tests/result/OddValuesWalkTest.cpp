@@ -351,6 +351,10 @@ protected:
     {
         VisitPrintedPage(Result()->CmdCalcDtail, ScreenName::FrmDtCalc, true);
         VisitPrintedPage(Result()->CmdDtail, ScreenName::FrmDtResult, true);
+        // Both show the drive the selection took.
+        const QString drive = golden[0].left(golden[0].indexOf(QLatin1Char(' ')));
+        EXPECT_TRUE(printed[QStringLiteral("FrmDtCalc")].contains(drive)) << drive.toStdString();
+        EXPECT_TRUE(printed[QStringLiteral("FrmDtResult")].contains(drive)) << drive.toStdString();
 
         Press(Result()->CmdPrint);
         auto* customer = dynamic_cast<FrmFData*>(ShownForm(ScreenName::FrmFData));
