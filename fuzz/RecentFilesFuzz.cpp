@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -83,7 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LoadRecentMenu(&menu);
     const auto& recent = Job().RecentPath;
     const Pairs stored = plat::GetAllSettings(plat::SettingsApplication, Section);
-    if (plat::GetSetting(plat::SettingsApplication, Section, QStringLiteral("RecentFile1")).isEmpty()) {
+    const bool listed = std::any_of(stored.begin(), stored.end(), [](const auto& entry) {
+        return entry.first == QStringLiteral("RecentFile1") && !entry.second.isEmpty();
+    });
+    if (!listed) {
         FUZZ_CHECK(menu.items.empty());
     } else {
         const size_t shown = std::min<size_t>(stored.size(), RecentFileCount);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,18 +65,24 @@ void SaveStep()
 // The temporary file is written in chunks of this size, one step each.
 constexpr qint64 SaveChunk = 2048;
 
-// The file a save of `target` writes: a symbolic link is followed to the file it names
-// (the link stays a link), so the linked job gets the new content.
+// The file a save of `target` writes: symbolic links are followed one by one to the file
+// they name (each link stays a link), so the linked job gets the new content, also where the
+// last link names a file not made yet. A relative link is read from its own folder. Nothing
+// (a failed save) for a loop of links.
 QByteArray SaveDestination(const QString& target)
 {
-    const QFileInfo info(target);
-    if (!info.isSymLink())
-        return QFile::encodeName(info.absoluteFilePath());
-    const QString canonical = info.canonicalFilePath();
-    if (!canonical.isEmpty())
-        return QFile::encodeName(canonical);
-    // A link to a file that does not exist yet: the file is made where the link points.
-    return QFile::encodeName(info.symLinkTarget());
+    QByteArray path = QFile::encodeName(QFileInfo(target).absoluteFilePath());
+    for (int hops = 0; hops < 40; ++hops) {
+        char next[PATH_MAX];
+        const ssize_t n = ::readlink(path.constData(), next, sizeof next);
+        if (n < 0)
+            return path; // no link (a file, or nothing yet)
+        if (next[0] == '/')
+            path = QByteArray(next, n);
+        else
+            path = path.left(path.lastIndexOf('/') + 1) + QByteArray(next, n);
+    }
+    return QByteArray();
 }
 
 // The one temporary name of a target, beside it: a save killed half-way leaves at most this
@@ -110,8 +117,10 @@ bool SyncFolder(const QByteArray& destination)
     const qsizetype slash = destination.lastIndexOf('/');
     const QByteArray folder = slash > 0 ? destination.left(slash) : QByteArrayLiteral("/");
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder the user may write but not read can't be opened to be synced; the new file is
+    // in place all the same, so the save is not reported as failed.
     if (fd < 0)
-        return false;
+        return errno == EACCES;
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
     return synced;
@@ -125,11 +134,16 @@ bool SyncFolder(const QByteArray& destination)
 bool SaveAtomically(const QString& target, const QByteArray& image)
 {
     const QByteArray destination = SaveDestination(target);
+    if (destination.isEmpty())
+        return false;
     const QByteArray temp = TemporaryFor(destination);
 
+    // Only a plain file is replaced, and only one its user may write: the folder would let a
+    // new file be renamed over a read-only one. No write bit at all counts as read-only for
+    // root too.
     struct stat old {};
     const bool replaces = ::stat(destination.constData(), &old) == 0;
-    if (replaces && !S_ISREG(old.st_mode))
+    if (replaces && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || ::access(destination.constData(), W_OK) != 0))
         return false;
 
     // A leftover of a killed save goes first; the new file is made afresh and never through

@@ -1,5 +1,6 @@
 #include "job/RecentFiles.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -62,9 +63,14 @@ void PushRecentFile(const QString& path)
 
 void LoadRecentMenu(RecentMenuTarget* form)
 {
-    if (plat::GetSetting(App, Section, Key(1)).isEmpty())
-        return;
+    // One read decides both whether there is a list and what it holds: a damaged store can
+    // make a single key's lookup and the section's listing disagree.
     const auto entries = plat::GetAllSettings(App, Section);
+    const bool listed = std::any_of(entries.begin(), entries.end(), [](const auto& entry) {
+        return entry.first == Key(1) && !entry.second.isEmpty();
+    });
+    if (!listed)
+        return;
     int j = 0;
     for (const auto& entry : entries) {
         if (j >= RecentFileCount)

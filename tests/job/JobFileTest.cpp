@@ -283,6 +283,48 @@ TEST_F(JobFileTest, SaveOverALinkWritesTheLinkedFileWithItsPermissions)
     ASSERT_TRUE(WriteJobFile(host, boxes));
     EXPECT_TRUE(QFileInfo(dangling).isSymLink());
     EXPECT_EQ(ReadAll(laterReal), JobFileImage(Job()));
+
+    // A chain of links, the last to a file not made yet (a relative one, read from the
+    // folder of its link): every link stays a link and the file is made at the chain's end.
+    const QString chainEnd = QDir(elsewhere.path()).filePath(QStringLiteral("chain-real.kvr"));
+    const QString middle = QDir(elsewhere.path()).filePath(QStringLiteral("middle.kvr"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("chain-real.kvr"), middle));
+    const QString chain = Path(QStringLiteral("chain.kvr"));
+    ASSERT_TRUE(QFile::link(middle, chain));
+    dialogs.Queue(plat::DialogAnswer::FilePath(chain));
+    answers.Queue(plat::MsgResult::Yes);
+    ASSERT_TRUE(WriteJobFile(host, boxes));
+    EXPECT_TRUE(QFileInfo(chain).isSymLink());
+    EXPECT_TRUE(QFileInfo(middle).isSymLink());
+    EXPECT_EQ(ReadAll(chainEnd), JobFileImage(Job()));
+}
+
+// A job file nobody may write (a colleague's file kept read-only on a shared disk) is not
+// replaced, though the folder would let a new file be renamed over it: the save says so.
+// Also for root, who may write anything: a file without any write bit counts as read-only.
+TEST_F(JobFileTest, ReadOnlyJobFileIsNotReplaced)
+{
+    const QString kept = Path(QStringLiteral("kept.kvr"));
+    WriteAll(kept, "old content");
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(kept, readOnly));
+    // Reached through a link as well.
+    const QString link = Path(QStringLiteral("link.kvr"));
+    ASSERT_TRUE(QFile::link(kept, link));
+
+    for (const QString& target : {kept, link}) {
+        answers.Clear();
+        dialogs.Queue(plat::DialogAnswer::FilePath(target));
+        answers.Queue(plat::MsgResult::Yes);
+        EXPECT_FALSE(WriteJobFile(host, boxes));
+        ASSERT_EQ(answers.Shown().size(), 2u);
+        EXPECT_EQ(answers.Shown()[1].title, QStringLiteral("File error"));
+        EXPECT_EQ(answers.Shown()[1].text, target + QStringLiteral("\r\nThe file cannot be written. "));
+    }
+    EXPECT_EQ(ReadAll(kept), QByteArray("old content"));
+    EXPECT_EQ(QFile::permissions(kept) & 0x7077, readOnly);
+    EXPECT_TRUE(Others({QStringLiteral("kept.kvr"), QStringLiteral("link.kvr")}).isEmpty());
+    EXPECT_EQ(Job().JobTitle, QStringLiteral("FILE1"));
 }
 
 // A lock file of the settings store left empty by a killed program holds no save or open:

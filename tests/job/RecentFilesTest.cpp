@@ -6,6 +6,7 @@
 
 #include "ProgramState.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <map>
@@ -112,6 +113,25 @@ TEST_F(RecentFilesTest, ComparisonUsesTheListAsLastLoaded)
     EXPECT_TRUE(MoveRecentFileToTop(&menu, QStringLiteral("/jobs/b.kvr")));
     EXPECT_EQ(Stored(), (QStringList{"/jobs/b.kvr", "/other/x.kvr", "/jobs/c.kvr", "/jobs/d.kvr"}));
     EXPECT_FALSE(MoveRecentFileToTop(&menu, QStringLiteral("/jobs/none.kvr")));
+}
+
+TEST_F(RecentFilesTest, ADamagedStoreShowsTheListItHolds)
+{
+    // A broken section header of the same name before the list: a lookup of one key and the
+    // section's listing read such a store differently; the menu follows the listing.
+    static const char content[] = "[Recent%20Files\\\nRccentFile1\0\0Sit=x\n\n"
+                                  "[Recent%20Files]\nRecentFile1=/jobs/a b.kvr\n";
+    QFile file(store.path() + QStringLiteral("/tarnix.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(content, sizeof content - 1), qint64(sizeof content - 1));
+    file.close();
+
+    LoadRecentMenu(&menu);
+    const auto listed = plat::GetAllSettings(QStringLiteral("tarnix"), QStringLiteral("Recent Files"));
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].second, QStringLiteral("/jobs/a b.kvr"));
+    EXPECT_EQ(menu.items, (std::map<int, QString>{{0, "-"}, {1, "a b.kvr"}}));
+    EXPECT_EQ(Job().RecentPath[0], QStringLiteral("/jobs/a b.kvr"));
 }
 
 } // namespace
