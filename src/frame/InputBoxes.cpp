@@ -16,7 +16,7 @@ namespace {
 class FocusClickGuard : public QObject {
 public:
     explicit FocusClickGuard(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
-    void Arm(const QEvent* press)
+    void Arm(quint64 press)
     {
         press_ = press;
         awaitRelease_ = false;
@@ -26,9 +26,9 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonPress) {
-            awaitRelease_ = press_ && event == press_ && plat::Application::PressInDelivery() == event &&
+            awaitRelease_ = press_ != 0 && plat::Application::PressSerial() == press_ &&
                             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-            press_ = nullptr;
+            press_ = 0;
         } else if (event->type() == QEvent::MouseButtonRelease && awaitRelease_) {
             awaitRelease_ = false;
             if (!box_->hasSelectedText() && box_->hasFocus())
@@ -39,7 +39,7 @@ protected:
 
 private:
     QLineEdit* box_;
-    const QEvent* press_ = nullptr;
+    quint64 press_ = 0; // the press that brought the focus, by its serial
     bool awaitRelease_ = false;
 };
 
@@ -50,7 +50,7 @@ void SelectAllText(QLineEdit* box)
     box->setFocus();
     box->setSelection(0, static_cast<int>(box->text().size()));
     // A press is bringing the focus here: it must not put the caret under the mouse.
-    if (const QEvent* press = plat::Application::PressInDelivery(); press && box->hasFocus()) {
+    if (const quint64 press = plat::Application::PressSerial(); press != 0 && box->hasFocus()) {
         FocusClickGuard* guard = nullptr;
         for (QObject* child : box->children())
             if (auto* g = dynamic_cast<FocusClickGuard*>(child))

@@ -400,7 +400,7 @@ void RestoreMachineInput()
     job.EnteredMask = in.MachineInMask;
     const int n = UsableItemCount(s, in.ItemCount);
     for (int k = 0; k < n; ++k) {
-        s->TxtTrai[k]->setText(Text(in.MachineData[k]));
+        SetBoxText(s->TxtTrai[k], Text(in.MachineData[k]));
         // A value that isn't finite shows as an empty box: not entered, whatever the file says.
         if (s->TxtTrai[k]->text().isEmpty())
             job.EnteredMask &= ~(int32_t(1) << k);

@@ -20,7 +20,8 @@ namespace plat {
 
 namespace {
 
-const QEvent* g_pressInDelivery = nullptr;
+quint64 g_pressSerial = 0;      // counts the presses delivered
+quint64 g_serialInDelivery = 0; // the count of the press being delivered, or 0
 
 QWidget* FocusProxyOf(QWidget* w)
 {
@@ -256,18 +257,18 @@ bool Application::notify(QObject* receiver, QEvent* event)
         break;
     }
     if (event->type() == QEvent::MouseButtonPress && receiver->isWidgetType()) {
-        const QEvent* outer = g_pressInDelivery;
-        g_pressInDelivery = event;
+        const quint64 outer = g_serialInDelivery;
+        g_serialInDelivery = ++g_pressSerial;
         const bool done = QApplication::notify(receiver, event);
-        g_pressInDelivery = outer;
+        g_serialInDelivery = outer;
         return done;
     }
     return QApplication::notify(receiver, event);
 }
 
-const QEvent* Application::PressInDelivery()
+quint64 Application::PressSerial()
 {
-    return g_pressInDelivery;
+    return g_serialInDelivery;
 }
 
 } // namespace plat

@@ -26,8 +26,9 @@ public:
     // It also notes the mouse presses and the keys for plat::IsMouseButtonDown and IsKeyDown.
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The mouse press being delivered now (the focus it gives included), or null.
-    static const QEvent* PressInDelivery();
+    // While a mouse press is delivered (the focus it gives included), a number of its own
+    // (1, 2, ...) that no later press shares; else 0.
+    static quint64 PressSerial();
 
 private:
     bool ValidationAllows(QWidget* receiver, QEvent* event);

@@ -120,6 +120,9 @@ TEST_F(MachineScreenTest, ReopenedDiameterScreensShowTheStoredDiameter)
     s = Show(MachineChain);
     EXPECT_EQ(s->TxtTrai[0]->text(), NumText(Job().Input.MachineData[0]));
     EXPECT_TRUE(computed.startsWith(s->TxtTrai[0]->text().left(6)));
+    // Reopened too, the box shows the start of its text while another box has the focus.
+    EXPECT_FALSE(s->TxtTrai[0]->hasFocus());
+    EXPECT_EQ(s->TxtTrai[0]->cursorPosition(), 0);
     EXPECT_EQ(s->CmbTrai[0]->currentText(), QStringLiteral("#40"));
     EXPECT_TRUE(s->OptTrai[1]->isChecked());
     EXPECT_FALSE(Required(0));
