@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -263,8 +264,10 @@ protected:
         auto* machine = Shown<MachineScreen>(QLatin1String(MachineTableFor(walk.machine).screen));
         ASSERT_NE(machine, nullptr);
         ExpectNoOddText(machine);
+        // OK that goes on unloads the screen.
+        const QPointer<MachineScreen> stays(machine);
         Press(machine->CmdOk);
-        if (machine->isVisible()) {
+        if (stays && stays->isVisible()) {
             // The gear ratio shows empty and OK asks for it.
             ExpectNoOddMessages();
             answers.Clear();
@@ -285,8 +288,9 @@ protected:
         auto* pattern = Shown<FrmMovePtrn>(ScreenName::FrmMovePtrn);
         ASSERT_NE(pattern, nullptr);
         ExpectNoOddText(pattern);
+        const QPointer<FrmMovePtrn> patternStays(pattern);
         Press(pattern->CmdOk);
-        if (pattern->isVisible()) {
+        if (patternStays && patternStays->isVisible()) {
             // The angle box shows the stored angle empty and OK asks for it: typed, and the
             // pattern clicked again (a click into the angle box picks the inclined pattern).
             ExpectNoOddMessages();
