@@ -203,7 +203,7 @@ public:
         cancel->setObjectName(QStringLiteral("CmdCancel"));
         plat::Place(cancel, 1920, 480, 1215, 495);
         connect(ok, &QPushButton::clicked, this, [this] { CmdOk_Click(); });
-        connect(cancel, &QPushButton::clicked, this, [this] { UnloadWithoutQuestion({ScreenName::DlgSelCondition}); });
+        connect(cancel, &QPushButton::clicked, this, [] { UnloadWithoutQuestion({ScreenName::DlgSelCondition}); });
         resize(plat::ToPixelsX(3600), plat::ToPixelsY(1500));
     }
 

@@ -194,7 +194,7 @@ FrmFData::FrmFData() : WizardForm(QString(ScreenName::FrmFData))
     plat::Place(DTPkr, BoxLeft, 6480, BoxWidth, BoxHeight);
 
     // The two lists with their buttons.
-    const auto makeList = [this, f](QGroupBox*& frame, QListWidget*& list, QPushButton*& reg, QPushButton*& del,
+    const auto makeList = [f](QGroupBox*& frame, QListWidget*& list, QPushButton*& reg, QPushButton*& del,
                                     const QString& frameName, const QString& caption, int top, int n) {
         frame = plat::MakeFrame(frameName, caption, f, 7560, top, 2775, 3255);
         list = new QListWidget(frame);

@@ -8,7 +8,6 @@ namespace {
 
 // The 16-bit record numbers allow blocks 0 .. 1637 (1637 x 20 + 20 = 32760).
 constexpr int MaxBlock = 1637;
-constexpr int ModeLengthOffset = 57;
 constexpr int ModeTextOffset = 59;
 
 DrvPtrnRec ParseDrvPtrn(const QByteArray& rec)
@@ -22,7 +21,7 @@ DrvPtrnRec ParseDrvPtrn(const QByteArray& rec)
     rd.Get(d.Spare1);
     d.DefaultValue = rd.GetSingle();
     d.Required = rd.GetByte();
-    // A length prefix, then that many bytes; never beyond the record.
+    // A length prefix (bytes 57-58), then that many bytes; never beyond the record.
     const int length = std::max<int>(rd.GetInt16(), 0);
     const int inRecord = std::min(length, DrvPtrnRecLen - ModeTextOffset);
     d.ModeText = rec.mid(ModeTextOffset, inRecord);

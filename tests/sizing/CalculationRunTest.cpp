@@ -294,8 +294,9 @@ TEST_P(NotPossible, FailsWithItsReasonAndFiniteFields)
     EXPECT_TRUE(run.Out.NotPossible()) << "SelErr " << run.Out.SelErr;
     EXPECT_EQ(run.Res().SelErr, c.Drive == 1 ? InvSelErrNotPossible : SrvSelErrNotPossible);
     EXPECT_FALSE(run.Out.Reason.isEmpty());
-    if (c.Reason)
+    if (c.Reason) {
         EXPECT_EQ(run.Out.Reason, Q(c.Reason));
+    }
     EXPECT_TRUE(ResultFinite(run.Res()));
     EXPECT_EQ(run.Res().BrakeUnitType.Text(), Q(""));
     EXPECT_TRUE(std::isfinite(run.Cv.CalcJM) && std::isfinite(run.Cv.CalcTR));

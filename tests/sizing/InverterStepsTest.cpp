@@ -234,8 +234,9 @@ TEST_F(InverterBraking, RecordSearchBySupplyEntryAndCapacity)
         const auto where = ::testing::Message() << c.Series << "(" << c.Entry << ") " << c.Voltage << "/"
                                                 << c.Phases << " " << c.DriveCap << " " << c.Candidate;
         EXPECT_EQ(FindBrakeLimits(sel, Q(c.Series).trimmed(), c.Candidate), c.Duty != 0) << where;
-        if (c.Duty != 0)
+        if (c.Duty != 0) {
             EXPECT_EQ(sel.BrakeRec.Limit[4], c.Duty) << where;
+        }
         EXPECT_TRUE(sel.Reason.isEmpty()) << where;
     }
 }

@@ -59,8 +59,9 @@ TEST(ServoRegenDecision, PowerComparisonAtItsLimits)
 
         EXPECT_EQ(DecideRegen(job, cv, motor, amp, c.P), c.Decision) << c.Name;
         EXPECT_TRUE(SameFields(Fields({c.Written}), ChangedFields(before, job.Result))) << c.Name;
-        if (c.Type)
+        if (c.Type) {
             EXPECT_EQ(job.Result.BrakeResType.Text(), Q(c.Type)) << c.Name;
+        }
     }
 }
 

@@ -298,8 +298,9 @@ TEST_P(TinyDivisor, NotComputedAndAllFinite)
         if (!c.Torque) {
             EXPECT_EQ(cv.CalcTL, 0.0f);
             // No earlier torque stands beside a TL without a value.
-            if (c.Machine == MachineLift || c.Kind >= 2)
+            if (c.Machine == MachineLift || c.Kind >= 2) {
                 EXPECT_EQ(res.LiftTorque, 0.0f);
+            }
         }
     }
     if (c.Drive == 1 && !c.Load) {
