@@ -41,9 +41,11 @@ TEST_F(MachineScreenTest, TabStopsOncePerOptionFrameAtItsChoice)
         EXPECT_EQ(QApplication::focusWidget(), first);
         // No option's Click ran: the choices stand, no pulley screen, no message.
         EXPECT_EQ(Job().CurOption, c.wayAfter == -2 ? way : c.wayAfter);
-        for (int n = 0; n < 2 * MaxMaterials; n += 2)
-            if (s->OptCmb[size_t(n)])
+        for (int n = 0; n < 2 * MaxMaterials; n += 2) {
+            if (s->OptCmb[size_t(n)]) {
                 EXPECT_TRUE(s->OptCmb[size_t(n)]->isChecked());
+            }
+        }
         EXPECT_TRUE(s->OptPulley[1]->isChecked());
         EXPECT_TRUE(s->isVisible());
         EXPECT_EQ(LoadedForm(QStringLiteral("FrmPulley")), nullptr);
