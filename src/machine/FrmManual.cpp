@@ -15,6 +15,7 @@
 #include "job/JobState.h"
 #include "job/RecentFiles.h"
 #include "platform/NamedControls.h"
+#include "platform/OptionButton.h"
 #include "platform/Twips.h"
 #include "platform/Validation.h"
 #include "frame/ScreenFrame.h"
@@ -99,7 +100,7 @@ FrmManual::FrmManual() : MachineScreen(QString(ScreenName::FrmManual))
     plat::Place(horizontal, 360, 1620, 8880, 405);
     makeItem(1, horizontal, 45);
     LblTrai[1]->setVisible(false);
-    OptTrai[1] = new QRadioButton(QStringLiteral("Horizontal"), horizontal);
+    OptTrai[1] = new plat::OptionButton(QStringLiteral("Horizontal"), horizontal);
     OptTrai[1]->setObjectName(QStringLiteral("OptTrai1"));
     plat::Place(OptTrai[1], CaptionLeft, 75, CaptionWidth, 255);
 
@@ -107,7 +108,7 @@ FrmManual::FrmManual() : MachineScreen(QString(ScreenName::FrmManual))
     FraVertical->setObjectName(QStringLiteral("FraVertical"));
     FraVertical->setFrameShape(QFrame::Box);
     plat::Place(FraVertical, 360, 2100, 8880, 1590);
-    OptTrai[2] = new QRadioButton(QStringLiteral("Vertical / Inclination"), FraVertical);
+    OptTrai[2] = new plat::OptionButton(QStringLiteral("Vertical / Inclination"), FraVertical);
     OptTrai[2]->setObjectName(QStringLiteral("OptTrai2"));
     plat::Place(OptTrai[2], CaptionLeft, 105, 3000, 255);
     for (int k = 2; k <= 4; ++k)

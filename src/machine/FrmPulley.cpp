@@ -22,6 +22,7 @@
 #include "job/JobState.h"
 #include "machine/MachineScreen.h"
 #include "platform/MsgBox.h"
+#include "platform/OptionButton.h"
 #include "platform/Twips.h"
 #include "platform/Validation.h"
 #include "frame/ScreenFrame.h"
@@ -167,7 +168,7 @@ FrmPulley::FrmPulley()
         materialGroup_[j] = new QButtonGroup(this);
         for (int k = 0; k < 2; ++k) {
             const int n = 2 * j + k;
-            auto* option = new QRadioButton(k == 0 ? QString() : QStringLiteral("Others"), f);
+            auto* option = new plat::OptionButton(k == 0 ? QString() : QStringLiteral("Others"), f);
             option->setObjectName(QStringLiteral("OptCmb%1").arg(n));
             materialGroup_[j]->addButton(option, n);
             OptCmb[n] = option;

@@ -16,6 +16,7 @@
 #include "common/NumberText.h"
 #include "job/JobState.h"
 #include "job/RecentFiles.h"
+#include "platform/OptionButton.h"
 #include "platform/Twips.h"
 #include "platform/Validation.h"
 #include "frame/ScreenNames.h"
@@ -205,9 +206,8 @@ void MachineSpecScreen::BuildWays()
     Frm->setObjectName(QStringLiteral("Frm"));
     plat::Place(Frm, LeftX, LowerTop, LeftWidth, 1640);
     for (int i = 0; i < 2; ++i) {
-        OptTrai[i] = new QRadioButton(Frm);
+        OptTrai[i] = new plat::OptionButton(Frm);
         OptTrai[i]->setObjectName(QStringLiteral("OptTrai_%1").arg(i));
-        OptTrai[i]->setAutoExclusive(true);
         connect(OptTrai[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && !codeSetsOption_)
                 OnOptTraiSelected(i);
@@ -287,14 +287,14 @@ void MachineSpecScreen::BuildMaterials()
         FraCmb[j] = new QGroupBox(QString::fromLatin1(spec_.materialCaptions[j]), Frm1);
         FraCmb[j]->setObjectName(QStringLiteral("FraCmb_%1").arg(j));
         plat::Place(FraCmb[j], left, LowerTop + j * 1020, width, 960);
-        OptCmb[2 * j] = new QRadioButton(FraCmb[j]);
+        OptCmb[2 * j] = new plat::OptionButton(FraCmb[j]);
         OptCmb[2 * j]->setObjectName(QStringLiteral("OptCmb_%1").arg(2 * j));
         plat::Place(OptCmb[2 * j], 120, 280, 240, 240);
         CmbTrai[j] = new QComboBox(FraCmb[j]);
         CmbTrai[j]->setObjectName(QStringLiteral("CmbTrai_%1").arg(j));
         CmbTrai[j]->setFont(ArialFont(11.25));
         plat::Place(CmbTrai[j], 420, 220, std::min(2200, width - 540), 360);
-        OptCmb[2 * j + 1] = new QRadioButton(QStringLiteral("Others"), FraCmb[j]);
+        OptCmb[2 * j + 1] = new plat::OptionButton(QStringLiteral("Others"), FraCmb[j]);
         OptCmb[2 * j + 1]->setObjectName(QStringLiteral("OptCmb_%1").arg(2 * j + 1));
         plat::Place(OptCmb[2 * j + 1], 120, 620, 900, 280);
         TxtCmbTrai[j] = NewItemBox(FraCmb[j], 7, QStringLiteral("TxtCmbTrai_%1").arg(j));
@@ -340,10 +340,10 @@ void MachineSpecScreen::BuildBottom()
         Frame2 = new QGroupBox(Frm1);
         Frame2->setObjectName(QStringLiteral("Frame2"));
         plat::Place(Frame2, LeftX + 1220, 6360, 2800, 560);
-        OptPulley[0] = new QRadioButton(QStringLiteral("apply"), Frame2);
+        OptPulley[0] = new plat::OptionButton(QStringLiteral("apply"), Frame2);
         OptPulley[0]->setObjectName(QStringLiteral("OptPulley_0"));
         plat::Place(OptPulley[0], 160, 160, 1100, 300);
-        OptPulley[1] = new QRadioButton(QStringLiteral("Not apply"), Frame2);
+        OptPulley[1] = new plat::OptionButton(QStringLiteral("Not apply"), Frame2);
         OptPulley[1]->setObjectName(QStringLiteral("OptPulley_1"));
         plat::Place(OptPulley[1], 1360, 160, 1360, 300);
         OptPulley[1]->setChecked(true);

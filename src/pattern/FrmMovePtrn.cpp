@@ -191,6 +191,10 @@ void FrmMovePtrn::OnLoad()
     }
     if (job.InputDoneFlags & DoneOperationPattern)
         Restore();
+    // The screen opens on its first tab stop, the frame of the two pattern options, which is
+    // its chosen option: not on the speed box that follows, whose focus would choose
+    // continuous running.
+    (OptPtrn[0]->isChecked() ? OptPtrn[0] : OptPtrn[1])->setFocus(Qt::OtherFocusReason);
     LoadRecentMenu(this);
 }
 

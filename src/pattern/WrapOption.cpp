@@ -3,7 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-WrapOption::WrapOption(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+WrapOption::WrapOption(const QString& text, QWidget* parent) : plat::OptionButton(text, parent) {}
 
 void WrapOption::paintEvent(QPaintEvent*)
 {

@@ -2,9 +2,9 @@
 // captions of the pattern screens do; a click anywhere on it chooses it.
 #pragma once
 
-#include <QRadioButton>
+#include "platform/OptionButton.h"
 
-class WrapOption : public QRadioButton {
+class WrapOption : public plat::OptionButton {
     Q_OBJECT
 public:
     WrapOption(const QString& text, QWidget* parent);

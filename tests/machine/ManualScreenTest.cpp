@@ -23,6 +23,8 @@
 #include "frame/ScreenRegistry.h"
 #include "frame/ScreenFrame.h"
 
+#include "TabRound.h"
+
 namespace {
 
 // Stands at the place of the drive series screen while a test wants it.
@@ -461,4 +463,35 @@ TEST_F(ManualScreen, ExitChecksTheFocusedBoxFirst)
     ASSERT_EQ(answers_.Shown().size(), 2u);
     EXPECT_EQ(answers_.Shown()[1].text, "OK to exit ?");
     EXPECT_FALSE(ScreenGone());
+}
+
+TEST_F(ManualScreen, TheTorqueOptionsAreOneTabStopAndArrowsChoose)
+{
+    // Reopened with "Vertical / Inclination" stored: the frame's choice is its second button.
+    Open(2);
+    Click(form_->OptTrai[2]);
+    TypeAll({"12.5", nullptr, "3", "-7", "5", "1500", "500"});
+    Click(form_->CmdCancel);
+    ASSERT_TRUE(ScreenGone());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Open(2);
+    ASSERT_TRUE(form_->OptTrai[2]->isChecked());
+    using Stops = std::vector<std::string>;
+    EXPECT_EQ(tabround::OptionStops(false), Stops{"OptTrai2*"});
+    EXPECT_EQ(tabround::OptionStops(true), Stops{"OptTrai2*"});
+    EXPECT_EQ(Job().CurOption, 2);
+    EXPECT_EQ(Job().RequiredMask, 0x3D);
+    // Down round the end to "Horizontal", whose Click moves the required marks; Up back.
+    ASSERT_TRUE(tabround::TabTo(form_->OptTrai[2]));
+    QTest::keyClick(form_->OptTrai[2], Qt::Key_Down);
+    EXPECT_TRUE(form_->OptTrai[1]->hasFocus());
+    EXPECT_TRUE(form_->OptTrai[1]->isChecked());
+    EXPECT_FALSE(form_->OptTrai[2]->isChecked());
+    EXPECT_EQ(Job().CurOption, 1);
+    EXPECT_EQ(Job().RequiredMask, 0x23);
+    QTest::keyClick(form_->OptTrai[1], Qt::Key_Up);
+    EXPECT_TRUE(form_->OptTrai[2]->isChecked());
+    EXPECT_EQ(Job().CurOption, 2);
+    EXPECT_EQ(Job().RequiredMask, 0x3D);
+    EXPECT_TRUE(answers_.Shown().empty());
 }

@@ -28,6 +28,8 @@
 #include "frame/ScreenRegistry.h"
 #include "sizing/Kinematics.h"
 
+#include "TabRound.h"
+
 namespace {
 
 // A machine screen with nothing but the pulley option, "Not apply" chosen as at design.
@@ -587,4 +589,40 @@ TEST_F(PulleyScreen, ShownModallyByNameItReturnsToTheMachineScreen)
     EXPECT_TRUE(host_->isVisible());
     EXPECT_TRUE(Apply());
     EXPECT_TRUE(Job().Input.PulleyUsed[0]);
+}
+
+TEST_F(PulleyScreen, TabStopsAtTheChosenMaterialOptionAndArrowsChoose)
+{
+    // J1 stored with a typed density: "Others" is its choice, J2 takes the list.
+    JobInputRec& in = Job().Input;
+    in.PulleyUsed = {true, false, false, false};
+    for (float& v : in.PulleyData)
+        v = -1;
+    in.PulleyData[0] = 100;
+    in.PulleyData[2] = 50;
+    in.PulleyData[4] = 1;
+    in.PulleyInMask = 0x15;
+    in.PulleyDensityOther = {1, 0, 0, 0};
+    in.PulleyDensity = {7000, -1, 0, 0};
+    Job().InputDoneFlags = DonePulleyCustomer;
+    Open();
+    ASSERT_TRUE(pulley_->OptCmb[1]->isChecked());
+    using Stops = std::vector<std::string>;
+    EXPECT_EQ(tabround::OptionStops(false), (Stops{"OptCmb1*", "OptCmb2*"}));
+    EXPECT_EQ(tabround::OptionStops(true), (Stops{"OptCmb2*", "OptCmb1*"}));
+    EXPECT_TRUE(pulley_->OptCmb[1]->isChecked());
+    EXPECT_TRUE(pulley_->OptCmb[2]->isChecked());
+    // Down from "Others" round to the list option: its Click puts the focus into the list.
+    ASSERT_TRUE(tabround::TabTo(pulley_->OptCmb[1]));
+    QTest::keyClick(pulley_->OptCmb[1], Qt::Key_Down);
+    EXPECT_TRUE(pulley_->OptCmb[0]->isChecked());
+    EXPECT_FALSE(pulley_->OptCmb[1]->isChecked());
+    EXPECT_TRUE(pulley_->CmbTrai[0]->hasFocus());
+    EXPECT_TRUE(pulley_->OptCmb[2]->isChecked()); // J2 is a frame of its own
+    QTest::keyClick(pulley_->CmbTrai[0], Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(pulley_->OptCmb[0]->hasFocus());
+    QTest::keyClick(pulley_->OptCmb[0], Qt::Key_Down);
+    EXPECT_TRUE(pulley_->OptCmb[1]->isChecked());
+    EXPECT_TRUE(pulley_->TxtCmbTrai[0]->hasFocus());
+    EXPECT_TRUE(answers_.Shown().empty());
 }

@@ -379,3 +379,45 @@ TEST_F(DrvPtrnScreen, CellValuesThatAreNotFiniteOpenAsCellsStillToBeEntered)
 }
 
 } // namespace
+
+TEST_F(DrvPtrnScreen, TheUnitFrameIsOneTabStopAtItsChoiceAndArrowsSwap)
+{
+    // A profile stored in r/min opens with its second unit chosen.
+    FrmDrvPtrn* f = OpenProfile(1, MachineLift, 2);
+    ASSERT_NE(f, nullptr);
+    Press(f->OptUnit[1]);
+    Press(f->CmdCancel);
+    auto* pattern = dynamic_cast<FrmMovePtrn*>(Loaded(ScreenName::FrmMovePtrn));
+    ASSERT_NE(pattern, nullptr);
+    Press(pattern->CmdOk);
+    f = dynamic_cast<FrmDrvPtrn*>(Loaded(ScreenName::FrmDrvPtrn));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    ASSERT_TRUE(f->OptUnit[1]->isChecked());
+    const QString cell6 = f->TxtTrai[6]->text();
+    // From the last cell Tab reaches the chosen unit, then OK; Shift+Tab the unit again.
+    int last = 15;
+    while (last > 0 && !f->TxtTrai[size_t(last)]->isEnabled())
+        --last;
+    Press(f->TxtTrai[size_t(last)]);
+    QTest::keyClick(f->TxtTrai[size_t(last)], Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(QApplication::focusWidget(), f->OptUnit[1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f->CmdOk);
+    QTest::keyClick(f->CmdOk, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), f->OptUnit[1]);
+    EXPECT_TRUE(f->OptUnit[1]->isChecked());
+    EXPECT_EQ(f->TxtTrai[6]->text(), cell6);
+    // Down round the end chooses Hz and swaps the speed cells; Up back to r/min.
+    QTest::keyClick(f->OptUnit[1], Qt::Key_Down);
+    EXPECT_TRUE(f->OptUnit[0]->hasFocus());
+    EXPECT_TRUE(f->OptUnit[0]->isChecked());
+    EXPECT_FALSE(f->OptUnit[1]->isChecked());
+    EXPECT_EQ(f->LblS->text(), QStringLiteral("Speed[Hz]"));
+    QTest::keyClick(f->OptUnit[0], Qt::Key_Up);
+    EXPECT_TRUE(f->OptUnit[1]->isChecked());
+    EXPECT_EQ(f->LblS->text(), QStringLiteral("Speed[r/min]"));
+    EXPECT_EQ(f->TxtTrai[6]->text(), cell6);
+    EXPECT_TRUE(answers.Shown().empty());
+}

@@ -5,6 +5,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
+
+#include <QApplication>
 
 using namespace patterntest;
 
@@ -332,3 +336,110 @@ TEST_F(MovePtrnScreen, RestoredSpeedLongerThanSevenCharactersShowsWhole)
 }
 
 } // namespace
+
+namespace {
+
+// The option buttons the focus stops at in one round from the focused control, each with "*"
+// when it was chosen as the focus reached it.
+std::vector<std::string> OptionStops(bool back)
+{
+    QWidget* start = QApplication::focusWidget();
+    std::vector<std::string> out;
+    for (int n = 0; n < 30; ++n) {
+        QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                        back ? Qt::ShiftModifier : Qt::NoModifier);
+        Settle();
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now == start)
+            break;
+        if (auto* option = qobject_cast<QRadioButton*>(now))
+            out.push_back(option->objectName().toStdString() + (option->isChecked() ? "*" : ""));
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(MovePtrnScreen, OpensOnThePatternChoiceAndTabStopsOncePerFrame)
+{
+    using Stops = std::vector<std::string>;
+    // Servo system: no speed box. The screen opens on the chosen pattern option; the round
+    // stops at the chosen direction (whose focus keeps the profile) and passes the angle box,
+    // whose focus chooses the inclined plane, so the way back stops there.
+    FrmMovePtrn* f = OpenPattern(2, MachineBallScrew);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), f->OptPtrn[1]);
+    EXPECT_TRUE(f->OptPtrn[1]->isChecked());
+    EXPECT_EQ(OptionStops(false), Stops{"OptMovePtrn1*"});
+    EXPECT_EQ(QApplication::focusWidget(), f->OptPtrn[1]);
+    EXPECT_TRUE(f->OptMovePtrn[3]->isChecked());
+    EXPECT_EQ(OptionStops(true), Stops{"OptMovePtrn3*"});
+    EXPECT_TRUE(f->OptPtrn[1]->isChecked());
+    CloseAllForms();
+
+    // Inverter: the screen opens on the profile without running the speed box's focus rule;
+    // Shift+Tab goes back to the chosen unit, over the other unit and continuous running.
+    Job().InputDoneFlags &= ~DoneOperationPattern;
+    f = OpenPattern(1, MachineCarrierCar);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), f->OptPtrn[1]);
+    EXPECT_TRUE(f->OptPtrn[1]->isChecked());
+    EXPECT_FALSE(f->FrmInput1->isVisible());
+    QTest::keyClick(f->OptPtrn[1], Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f->OptUnit[0]);
+    EXPECT_TRUE(f->OptPtrn[1]->isChecked());
+    EXPECT_TRUE(f->OptUnit[0]->isChecked());
+    EXPECT_EQ(f->TxtTrai[1]->text(), QStringLiteral("50"));
+
+    // Continuous running stored: the screen opens on it.
+    Press(f->OptPtrn[0]);
+    ASSERT_TRUE(TypeAndTab(f->TxtTrai[1], QStringLiteral("40")));
+    Press(f->CmdCancel);
+    ASSERT_TRUE(Job().InputDoneFlags & DoneOperationPattern);
+    f = Open<FrmMovePtrn>(ScreenName::FrmMovePtrn);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), f->OptPtrn[0]);
+    EXPECT_TRUE(f->OptPtrn[0]->isChecked());
+    EXPECT_FALSE(f->FrmInput1->isVisible());
+}
+
+TEST_F(MovePtrnScreen, ArrowKeysChooseWithinEachFrame)
+{
+    FrmMovePtrn* f = OpenPattern(1, MachineCarrierCar);
+    ASSERT_NE(f, nullptr);
+    // Units: Down chooses r/min and swaps the speed, Up back to Hz.
+    QTest::keyClick(f->OptPtrn[1], Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(f->OptUnit[0]->hasFocus());
+    QTest::keyClick(f->OptUnit[0], Qt::Key_Down);
+    EXPECT_TRUE(f->OptUnit[1]->hasFocus());
+    EXPECT_TRUE(f->OptUnit[1]->isChecked());
+    EXPECT_FALSE(f->OptUnit[0]->isChecked());
+    EXPECT_EQ(f->TxtTrai[1]->text(), QStringLiteral("1500"));
+    EXPECT_EQ(f->LblTrai[1]->text(), QStringLiteral("Revolutions per minute :"));
+    QTest::keyClick(f->OptUnit[1], Qt::Key_Up);
+    EXPECT_TRUE(f->OptUnit[0]->isChecked());
+    EXPECT_EQ(f->TxtTrai[1]->text(), QStringLiteral("50"));
+    // Directions: Right over the disabled "Vertical operation" to the inclined plane, whose
+    // Click puts the focus into the angle box.
+    QTest::keyClick(f->OptUnit[0], Qt::Key_Tab);
+    ASSERT_TRUE(f->OptPtrn[1]->hasFocus());
+    QTest::keyClick(f->OptPtrn[1], Qt::Key_Tab);
+    ASSERT_TRUE(f->OptMovePtrn[1]->hasFocus());
+    QTest::keyClick(f->OptMovePtrn[1], Qt::Key_Right);
+    EXPECT_TRUE(f->OptMovePtrn[3]->isChecked());
+    EXPECT_FALSE(f->OptMovePtrn[1]->isChecked());
+    EXPECT_TRUE(f->TxtTrai[0]->hasFocus());
+    EXPECT_EQ(f->LblInputMsg->text(), QStringLiteral("Input range of Inclination angle  : 0 - 89"));
+    // Patterns: Up from the profile chooses continuous running, whose Click puts the focus
+    // into the speed box.
+    QTest::keyClick(f->TxtTrai[0], Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(f->OptMovePtrn[3]->hasFocus());
+    QTest::keyClick(f->OptMovePtrn[3], Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(f->OptPtrn[1]->hasFocus());
+    QTest::keyClick(f->OptPtrn[1], Qt::Key_Up);
+    Settle();
+    EXPECT_TRUE(f->OptPtrn[0]->isChecked());
+    EXPECT_FALSE(f->OptPtrn[1]->isChecked());
+    EXPECT_TRUE(f->TxtTrai[1]->hasFocus());
+    EXPECT_TRUE(answers.Shown().empty());
+}
