@@ -441,7 +441,12 @@ void ProceedFromMachineScreen(int gearItem)
     JobState& job = Job();
     if (!s)
         return;
-    if ((job.RequiredMask & job.EnteredMask) != job.RequiredMask) {
+    // A shown gear ratio box left empty (a ratio of a job file that isn't finite shows so)
+    // would be stored as a ratio of 0.
+    const bool gearEmpty = gearItem >= 0 && gearItem < MaxMachineItems && s->TxtGDTrai[0] && s->TxtGDTrai[1] &&
+                           s->TxtGDTrai[0]->isVisibleTo(s) &&
+                           (s->TxtGDTrai[0]->text().trimmed().isEmpty() || s->TxtGDTrai[1]->text().trimmed().isEmpty());
+    if ((job.RequiredMask & job.EnteredMask) != job.RequiredMask || gearEmpty) {
         ShowNecessaryItemMessage();
         return;
     }

@@ -479,11 +479,14 @@ void MachineSpecScreen::OnLoad()
         RestoreMachineInput();
         RestoringInput = false;
         if (hasGear) {
-            if (g < 31 && (job.EnteredMask & job.RequiredMask & (int32_t(1) << g)))
-                SetBackColor(TxtGDTrai[1], WindowBackColor);
             TxtTrai[g]->setText(NumText(job.Input.GearData[0]));
             TxtGDTrai[0]->setText(NumText(job.Input.GearData[1]));
             TxtGDTrai[1]->setText(NumText(job.Input.GearData[2]));
+            // A ratio that isn't finite shows as an empty box: the ratio is not entered.
+            if (g < 31 && (TxtGDTrai[0]->text().isEmpty() || TxtGDTrai[1]->text().isEmpty()))
+                job.EnteredMask &= ~(int32_t(1) << g);
+            if (g < 31 && (job.EnteredMask & job.RequiredMask & (int32_t(1) << g)))
+                SetBackColor(TxtGDTrai[1], WindowBackColor);
         }
     }
     LoadRecentMenu(this);

@@ -10,6 +10,7 @@
 #include "sizing/ServoLoad.h"
 #include "sizing/ServoSelection.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -58,6 +59,41 @@ bool AllFinite(const Range& values)
     return true;
 }
 
+// The inputs beside the machine data that this job's load and selection read. A job file may
+// hold anything in the fields the job does not use (a pulley not applied, a density of a
+// material the machine doesn't have or takes from the list, the own motor's data under a
+// catalogue motor, the speed of continuous running under a profile, the angle of a pattern
+// that isn't inclined): no screen shows them again, so they must not stop the selection.
+bool UsedInputsFinite(const JobInputRec& in)
+{
+    if (!AllFinite(in.MachineData))
+        return false;
+    const int materials = std::clamp<int>(in.MaterialCount, 0, static_cast<int>(in.Density.size()));
+    for (int j = 0; j < materials; ++j)
+        if (!in.DensityFromList[size_t(j)] && !Finite(in.Density[size_t(j)]))
+            return false;
+    if (in.PulleyApply) {
+        // The load takes the first two columns, each only when used.
+        for (size_t j = 0; j < 2; ++j) {
+            if (!in.PulleyUsed[j])
+                continue;
+            for (size_t k = 0; k < 5; ++k)
+                if (!Finite(in.PulleyData[5 * j + k]))
+                    return false;
+            if (in.PulleyDensityOther[j] != 0.0f && !Finite(in.PulleyDensity[j]))
+                return false;
+        }
+    }
+    if (in.DriveKind == DriveInverter && SameCatalogText(in.MotorSeries.Text(), OthersMotorSeries()) &&
+        !AllFinite(in.OtherMotorData))
+        return false;
+    if (in.MovePtrnKind == 3 && !Finite(in.InclineAngle))
+        return false;
+    if (in.DriveKind == DriveInverter && in.MovePtrnKind == 0 && !Finite(in.ContSpeed))
+        return false;
+    return true;
+}
+
 // An input of the load that is not a number (only a damaged job file holds one) would make
 // every value computed from it meaningless: the load is not computed then. A typed load of
 // the manual calculation that is not a number is stored as not computed.
@@ -69,9 +105,7 @@ QString UnusableInput(JobState& job, const CalcVars& cv)
         return QStringLiteral("A cell of the speed profile is not a number.");
     if (!SingleOf(CycleTimeOf(cv)))
         return QStringLiteral("The cycle time of the speed profile is too large to be computed.");
-    if (!AllFinite(in.MachineData) || !AllFinite(in.Density) || !AllFinite(in.PulleyData) ||
-        !AllFinite(in.PulleyDensity) || !AllFinite(in.OtherMotorData) ||
-        !AllFinite(std::array<float, 2>{in.InclineAngle, in.ContSpeed}))
+    if (!UsedInputsFinite(in))
         return QStringLiteral("An input of the machine specification is not a number.");
     if (in.MachineType == MachineManualCalc) {
         bool typedOk = true;
