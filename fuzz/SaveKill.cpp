@@ -27,6 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ScreenlessJobHost.h"
 #include "job/JobFile.h"
 #include "job/JobState.h"
 #include "job/RecentFiles.h"
@@ -37,27 +38,6 @@
 namespace {
 
 // ---- the child: one save --------------------------------------------------------------
-
-class NoMenu : public RecentMenuTarget {
-public:
-    void ShowRecentItem(int, const QString&) override {}
-};
-
-class Host : public JobFileHost {
-public:
-    plat::CommonDialog& Dialog() override { return dialog; }
-    void SetMainCaption(const QString&) override {}
-    void RestorePictureColor(int) override {}
-    void CloseJobScreens() override {}
-    QObject* MachineScreenFor(int) override { return nullptr; }
-    RecentMenuTarget* MainMenu() override { return &menu; }
-    RecentMenuTarget* ResultMenu() override { return &menu; }
-    void SetResultCaption(const QString&) override {}
-    void ShowOpenedJob(const QString&) override {}
-
-    plat::CommonDialog dialog;
-    NoMenu menu;
-};
 
 class Boxes : public CustomerDataSource {
 public:
@@ -97,7 +77,7 @@ int Child(char** argv)
     plat::ScriptedAnswerer answers;
     dialogs.Queue(plat::DialogAnswer::FilePath(target));
     answers.Queue(plat::MsgResult::Yes); // "OK to overwrite ?"
-    Host host;
+    ScreenlessJobHost host;
     Boxes boxes;
     if (slow)
         SetSaveStepHook(SleepAStep);

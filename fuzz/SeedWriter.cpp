@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <map>
 
+#include "ScreenlessJobHost.h"
 #include "job/JobFile.h"
 #include "job/JobState.h"
 #include "job/RecentFiles.h"
@@ -92,28 +93,6 @@ void SmallPictureSeed(const ImgContent& img)
     Seed(QStringLiteral("img"), QStringLiteral("small.ldd"), bytes);
 }
 
-class NoMenu : public RecentMenuTarget {
-public:
-    void ShowRecentItem(int, const QString&) override {}
-};
-
-// The job file writer's host: no screens, the dialog answered by the script.
-class SeedHost : public JobFileHost {
-public:
-    plat::CommonDialog& Dialog() override { return dialog; }
-    void SetMainCaption(const QString&) override {}
-    void RestorePictureColor(int) override {}
-    void CloseJobScreens() override {}
-    QObject* MachineScreenFor(int) override { return nullptr; }
-    RecentMenuTarget* MainMenu() override { return &menu; }
-    RecentMenuTarget* ResultMenu() override { return &menu; }
-    void SetResultCaption(const QString&) override {}
-    void ShowOpenedJob(const QString&) override {}
-
-    plat::CommonDialog dialog;
-    NoMenu menu;
-};
-
 class SeedBoxes : public CustomerDataSource {
 public:
     QString CustomerText(int i) const override { return i == 0 ? QStringLiteral("Sample Works") : QString(); }
@@ -130,7 +109,7 @@ void JobSeeds(const CatalogueContent& content, const QString& scratch)
     plat::SetSettingsRoot(scratch);
     plat::ScriptedAnswerer answers;
     plat::ScriptedDialogs dialogs;
-    SeedHost host;
+    ScreenlessJobHost host;
     SeedBoxes boxes;
     for (int16_t drive = 1; drive <= 2; ++drive) {
         for (int16_t type = 0; type < 12; ++type) {
@@ -198,7 +177,7 @@ void CustomerSeeds(const QString& scratch)
 void RecentSeeds()
 {
     plat::ScopedSettingsRoot root;
-    NoMenu menu;
+    NoRecentMenu menu;
     const QString store = root.Folder() + QStringLiteral("/tarnix.ini");
     AddRecentFile(&menu, QStringLiteral("/home/u/jobs/first.kvr"));
     Seed(QStringLiteral("recent"), QStringLiteral("one.ini"), ReadAll(store));
