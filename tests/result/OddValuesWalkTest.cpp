@@ -142,35 +142,6 @@ plat::Form* ShownForm(QLatin1String name)
     return f && f->isVisible() ? f : nullptr;
 }
 
-WalkJob CarrierCarWalk()
-{
-    WalkJob w;
-    w.machine = MachineCarrierCar;
-    w.items = {{0, "20"}, {1, "80"}, {2, "200"}, {4, "0.1"}, {5, "0.8"}};
-    w.gearDenominator = "10";
-    w.voltage = 1;
-    w.frequency = 0;
-    w.series = "Heron";
-    w.entry = "Plus";
-    w.method = "V/f control";
-    w.motorSeries = "Torvin";
-    w.cells = {"0.5", "1", "0.5", "0", "0", "2", "1500", "0"};
-    return w;
-}
-
-WalkJob BallScrewWalk()
-{
-    WalkJob w;
-    w.machine = MachineBallScrew;
-    w.drive = 2;
-    w.items = {{0, "10"}, {1, "500"}, {2, "20"}, {4, "0.1"}, {5, "100"}, {8, "0.9"}, {10, "0"}};
-    w.gearDenominator = "1";
-    w.series = "Tern";
-    w.motorSeries = "TNL";
-    w.cells = {"0.1", "0.5", "0.1", "0", "0", "1", "3000", "0", "0.1", "0.5", "0.1", "0", "0", "1", "3000", "0"};
-    return w;
-}
-
 const char* const SelFactorTexts[3] = {"10", "0.9", "0.9"};
 
 class OddValuesWalkTest : public ResultTest {

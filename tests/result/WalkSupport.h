@@ -130,6 +130,39 @@ struct WalkJob {
     std::array<QString, 16> cells;
 };
 
+// The golden jobs of the selection on the sample catalogue, as the screens enter them: the
+// speed profile screen takes a single speed step with its deceleration in the step's own
+// cell (the selection's jobs give the same motion as a second step of equal speed), and the
+// carrier car on the inverter has no reverse half; the result is the same.
+inline WalkJob CarrierCarWalk()
+{
+    WalkJob w;
+    w.machine = MachineCarrierCar;
+    w.items = {{0, "20"}, {1, "80"}, {2, "200"}, {4, "0.1"}, {5, "0.8"}};
+    w.gearDenominator = "10";
+    w.voltage = 1; // 3-phase 200 V
+    w.frequency = 0; // 50 Hz
+    w.series = "Heron";
+    w.entry = "Plus";
+    w.method = "V/f control";
+    w.motorSeries = "Torvin";
+    w.cells = {"0.5", "1", "0.5", "0", "0", "2", "1500", "0"};
+    return w;
+}
+
+inline WalkJob BallScrewWalk()
+{
+    WalkJob w;
+    w.machine = MachineBallScrew;
+    w.drive = 2;
+    w.items = {{0, "10"}, {1, "500"}, {2, "20"}, {4, "0.1"}, {5, "100"}, {8, "0.9"}, {10, "0"}};
+    w.gearDenominator = "1";
+    w.series = "Tern";
+    w.motorSeries = "TNL";
+    w.cells = {"0.1", "0.5", "0.1", "0", "0", "1", "3000", "0", "0.1", "0.5", "0.1", "0", "0", "1", "3000", "0"};
+    return w;
+}
+
 // Servo system: once the selection-condition dialog is up, its OK is pressed (after `act`).
 inline void AcceptConditionsWhenShown(const std::function<void(DlgSelCondition*)>& act = {})
 {
